@@ -19,3 +19,13 @@ if(BUILD_TESTING)
     PRIVATE ${google}/googletest ${google}/googlemock)
   target_compile_options(gtest_main PUBLIC -O0)
 endif()
+
+add_library(imgui STATIC
+  ${SOURCES}/imgui/imgui.cpp ${SOURCES}/imgui/imgui_draw.cpp
+  ${SOURCES}/imgui/imgui_tables.cpp ${SOURCES}/imgui/imgui_widgets.cpp)
+target_include_directories(imgui SYSTEM PUBLIC ${SOURCES}/imgui)
+target_compile_definitions(imgui PUBLIC
+  ImDrawIdx=unsigned IMGUI_USE_WCHAR32 IMGUI_DEFINE_MATH_OPERATORS
+  IMGUI_DISABLE_DEMO_WINDOWS IMGUI_DISABLE_DEBUG_TOOLS IMGUI_DISABLE_DEFAULT_FONT IMGUI_DISABLE_OBSOLETE_FUNCTIONS
+  IMGUI_DISABLE_WIN32_FUNCTIONS IMGUI_DISABLE_DEFAULT_SHELL_FUNCTIONS)
+target_compile_options(imgui PRIVATE "-ffile-prefix-map=${SOURCES}/=")
