@@ -3,7 +3,7 @@
 
 export WINEPREFIX=$BUILD/wine-prefix
 export WINEDEBUG=${WINEDEBUG:--all}
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;mfmediaengine,mfreadwrite=n,b${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 # Wine reads file names in the locale's encoding, and the plain C locale has no Cyrillic.
 [[ $(locale charmap 2>/dev/null) == UTF-8 ]] || export LC_ALL=C.UTF-8
 
@@ -14,10 +14,26 @@ create_prefix() {
     wineserver --wait
 }
 
+# Puts the libraries of wine/ in place of Wine's own, for every program in the prefix.
+# With WINEDLLOVERRIDES=mfmediaengine,mfreadwrite=b a program gets Wine's own again.
+install_media_libraries() {
+    local system=$WINEPREFIX/drive_c/windows/system32 library
+    # Our Source Reader is a layer over Wine's, which it loads by this name.
+    ln -sf /usr/lib/x86_64-linux-gnu/wine/x86_64-windows/mfreadwrite.dll "$system/wine_mfreadwrite.dll"
+    for library in mfmediaengine.dll mfreadwrite.dll; do
+        # A running program keeps the file that it has mapped.
+        cmp -s {"$BUILD/x86_64/wine","$system"}/$library ||
+            cp --remove-destination {"$BUILD/x86_64/wine","$system"}/$library
+    done
+}
+
+# need_wine [TARGET...]: also builds the targets, in the one run of the build that wine/ needs anyway.
 need_wine() {
+    build_preset x86_64 wine_media "$@"
     need_packages "running under Wine" wine wine64 libgl1 libglx-mesa0 libgl1-mesa-dri \
         gstreamer1.0-plugins-{base,good,bad} gstreamer1.0-libav
     make_once "$WINEPREFIX" step "making the Wine prefix" create_prefix
+    install_media_libraries
 }
 
 # windows_path PATH: drive Z is the root folder.
