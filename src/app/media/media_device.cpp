@@ -94,6 +94,10 @@ const Result<>& start_media_foundation() {
     return *slot;
 }
 
+void join_com_apartment() {
+    [[maybe_unused]] thread_local const HRESULT joined = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+}
+
 std::string adapter_description(std::span<const wchar_t> field) {
     std::string name = to_utf8({field.data(), field.size()});
     name.erase(name.find_last_not_of('\0') + 1);

@@ -30,6 +30,9 @@ const Result<MediaDevice>& shared_device_manager();
 /// Starts Media Foundation, once for the whole process.
 const Result<>& start_media_foundation();
 
+/// Puts the calling thread into COM's multithreaded apartment for good, unless it is in an apartment already.
+void join_com_apartment();
+
 /// The text in the fixed-size name field of an adapter.
 std::string adapter_description(std::span<const wchar_t> field);
 
