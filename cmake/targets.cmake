@@ -53,6 +53,17 @@ function(stillreel_library target)
   endif()
 endfunction()
 
+# Lets SOURCE `#embed` the files that follow it, by their names alone, and recompiles it when one changes.
+function(embed_files source)
+  set_property(SOURCE ${source} APPEND PROPERTY OBJECT_DEPENDS ${ARGN})
+  # Clang 19 embeds the bytes above 127 as negative numbers.
+  set_property(SOURCE ${source} APPEND PROPERTY COMPILE_OPTIONS -Wno-c++11-narrowing)
+  foreach(file IN LISTS ARGN)
+    cmake_path(GET file PARENT_PATH folder)
+    set_property(SOURCE ${source} APPEND PROPERTY COMPILE_OPTIONS --embed-dir=${folder})
+  endforeach()
+endfunction()
+
 # A GoogleTest program, run whole because a start under Wine is slow. THREADS also runs it under the thread sanitizer.
 function(stillreel_test target)
   parse_target_arguments(${ARGN})
