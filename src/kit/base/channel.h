@@ -17,12 +17,12 @@ class Sender {
 public:
     /// False when the receiver is gone; the message is dropped then.
     bool send(T message) const {
-        const std::shared_ptr<Queue> queue = queue_.lock();
-        if (!queue)
+        if (!queue_)
             return false;
-        const std::lock_guard lock(queue->mutex);
-        queue->messages.push_back(std::move(message));
-        return true;
+        const std::lock_guard lock(queue_->mutex);
+        if (queue_->open)
+            queue_->messages.push_back(std::move(message));
+        return queue_->open;
     }
 
 private:
@@ -31,9 +31,11 @@ private:
     struct Queue {
         std::mutex mutex;
         std::deque<T> messages;
+        bool open = true;
     };
 
-    std::weak_ptr<Queue> queue_;
+    // Not a weak_ptr: the thread sanitizer cannot see that count inside libc++, and reports races that are none.
+    std::shared_ptr<Queue> queue_;
 };
 
 /// The receiving end, which owns the queue. It never waits.
@@ -42,13 +44,27 @@ class Receiver {
 public:
     Receiver() = default;
     Receiver(Receiver&&) = default;
-    Receiver& operator=(Receiver&&) = default;
+    Receiver& operator=(Receiver other) {
+        std::swap(queue_, other.queue_);
+        return *this;
+    }
+
+    ~Receiver() {
+        if (!queue_)
+            return;
+        std::deque<T> unread; // Destroyed after the lock is released.
+        const std::lock_guard lock(queue_->mutex);
+        queue_->open = false;
+        unread.swap(queue_->messages);
+    }
 
     Sender<T> sender() const {
         Sender<T> sender;
         sender.queue_ = queue_;
         return sender;
     }
+
+    bool has_senders() const { return queue_.use_count() > 1; }
 
     std::optional<T> try_receive() {
         const std::lock_guard lock(queue_->mutex);
