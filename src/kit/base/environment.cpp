@@ -32,13 +32,7 @@ std::optional<std::filesystem::path> environment_path(std::string_view name) {
 }
 
 std::optional<std::string> environment_text(std::string_view name) {
-    const auto value = environment_path(name);
-    if (!value)
-        return std::nullopt;
-    std::string text = path_text(*value);
-    if (path_from_text(text).native() != value->native())
-        return std::nullopt;
-    return text;
+    return environment_path(name).and_then(exact_path_text);
 }
 
 } // namespace stillreel

@@ -192,4 +192,11 @@ std::filesystem::path path_from_text(std::string_view text) {
 
 #endif
 
+std::optional<std::string> exact_path_text(const std::filesystem::path& path) {
+    std::string text = path_text(path);
+    if (path_from_text(text).native() != path.native())
+        return std::nullopt;
+    return text;
+}
+
 } // namespace stillreel

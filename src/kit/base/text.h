@@ -51,6 +51,8 @@ std::string to_utf8(std::wstring_view text);
 #endif
 
 std::string path_text(const std::filesystem::path& path);
+/// None when the path is not valid Unicode.
+std::optional<std::string> exact_path_text(const std::filesystem::path& path);
 std::filesystem::path path_from_text(std::string_view text);
 
 } // namespace stillreel
