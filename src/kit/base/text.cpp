@@ -104,6 +104,23 @@ std::string_view trim(std::string_view text) {
     return trim_end(trim_start(text));
 }
 
+std::string_view trim_start_matches(std::string_view text, std::string_view characters) {
+    return text.substr(std::min(text.find_first_not_of(characters), text.size()));
+}
+
+std::string_view trim_end_matches(std::string_view text, std::string_view characters) {
+    return text.substr(0, text.find_last_not_of(characters) + 1);
+}
+
+std::string_view trim_matches(std::string_view text, std::string_view characters) {
+    return trim_end_matches(trim_start_matches(text, characters), characters);
+}
+
+bool is_alphanumeric_or(std::string_view text, std::string_view others) {
+    return std::ranges::all_of(text,
+                               [&](char c) { return is_ascii_letter(c) || is_ascii_digit(c) || others.contains(c); });
+}
+
 std::string to_ascii_lower(std::string_view text) {
     std::string lower(text);
     std::ranges::transform(lower, lower.begin(), ascii_lower);
@@ -120,6 +137,27 @@ std::vector<std::string_view> split(std::string_view text, std::string_view sepa
         pieces.push_back(text.substr(0, end));
     pieces.push_back(text);
     return pieces;
+}
+
+std::vector<std::string_view> split_words(std::string_view text, std::string_view separators) {
+    std::vector<std::string_view> words;
+    for (std::string_view piece : split(text, separators)) {
+        while (!(piece = trim_start(piece)).empty()) {
+            std::string_view rest = piece;
+            for (std::string_view ahead = rest; !ahead.empty() && !is_white_space(take_character(ahead));)
+                rest = ahead;
+            words.push_back(piece.substr(0, piece.size() - rest.size()));
+            piece = rest;
+        }
+    }
+    return words;
+}
+
+SplitText split_once(std::string_view text, std::string_view separator) {
+    const std::size_t at = text.find(separator);
+    if (at == text.npos)
+        return {text, std::nullopt};
+    return {text.substr(0, at), text.substr(at + separator.size())};
 }
 
 std::string join(const std::vector<std::string>& pieces, std::string_view separator) {

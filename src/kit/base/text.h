@@ -26,6 +26,10 @@ bool is_white_space(char32_t character);
 std::string_view trim_start(std::string_view text);
 std::string_view trim_end(std::string_view text);
 std::string_view trim(std::string_view text);
+/// The same for any of the given ASCII characters.
+std::string_view trim_start_matches(std::string_view text, std::string_view characters);
+std::string_view trim_end_matches(std::string_view text, std::string_view characters);
+std::string_view trim_matches(std::string_view text, std::string_view characters);
 
 constexpr bool is_ascii_digit(char32_t c) {
     return c >= '0' && c <= '9';
@@ -33,11 +37,24 @@ constexpr bool is_ascii_digit(char32_t c) {
 constexpr bool is_ascii_letter(char32_t c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
+/// Nothing but ASCII letters, digits and `others`; true of the empty text.
+bool is_alphanumeric_or(std::string_view text, std::string_view others);
 std::string to_ascii_lower(std::string_view text);
 bool equals_ignoring_ascii_case(std::string_view a, std::string_view b);
 
 /// The pieces between any of the separators, empty ones included.
 std::vector<std::string_view> split(std::string_view text, std::string_view separators);
+/// The pieces between white space and any of the separators, empty ones left out.
+std::vector<std::string_view> split_words(std::string_view text, std::string_view separators);
+
+struct SplitText {
+    std::string_view before;
+    /// None when the separator does not occur; `before` is then the whole text.
+    std::optional<std::string_view> after;
+};
+/// The two sides of the first occurrence of `separator`.
+SplitText split_once(std::string_view text, std::string_view separator);
+
 std::string join(const std::vector<std::string>& pieces, std::string_view separator);
 
 /// One or more decimal digits and nothing else.
