@@ -31,9 +31,11 @@ install_media_libraries() {
 need_wine() {
     build_preset x86_64 wine_media "$@"
     need_packages "running under Wine" wine wine64 libgl1 libglx-mesa0 libgl1-mesa-dri \
-        gstreamer1.0-plugins-{base,good,bad} gstreamer1.0-libav
+        gstreamer1.0-plugins-{base,good,bad,ugly} gstreamer1.0-libav
     make_once "$WINEPREFIX" step "making the Wine prefix" create_prefix
     install_media_libraries
+    # Every video starts threads, and the C library would keep their freed frames in a separate pool for each.
+    export MALLOC_ARENA_MAX=1
 }
 
 # windows_path PATH: drive Z is the root folder.

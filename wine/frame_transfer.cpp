@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <bit>
 
-#include <d3d11.h>
-
 namespace stillreel::wine {
 namespace {
 
@@ -39,23 +37,21 @@ std::uint32_t mix(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
 }
 
 /// Scales `part` of a picture into the middle of `canvas`, as large as it fits with its proportions.
-void draw_fitted(std::span<const std::uint32_t> picture, FrameSize size, MFVideoNormalizedRect part,
-                 std::span<std::uint32_t> canvas, FrameSize room) {
-    const double part_width = (part.right - part.left) * size.width;
-    const double part_height = (part.bottom - part.top) * size.height;
-    const double scale = std::min(room.width / part_width, room.height / part_height);
-    const auto columns = make_taps(part.left, part.right, size.width, std::lround(part_width * scale));
-    const auto rows = make_taps(part.top, part.bottom, size.height, std::lround(part_height * scale));
+void draw_fitted(Canvas picture, MFVideoNormalizedRect part, Canvas canvas) {
+    const double part_width = (part.right - part.left) * picture.size.width;
+    const double part_height = (part.bottom - part.top) * picture.size.height;
+    const double scale = std::min(canvas.size.width / part_width, canvas.size.height / part_height);
+    const auto columns = make_taps(part.left, part.right, picture.size.width, std::lround(part_width * scale));
+    const auto rows = make_taps(part.top, part.bottom, picture.size.height, std::lround(part_height * scale));
 
-    std::vector<std::uint32_t> line(size.width);
-    std::size_t start = (room.height - rows.size()) / 2 * room.width + (room.width - columns.size()) / 2;
+    std::vector<std::uint32_t> line(picture.size.width);
+    const std::size_t left = (canvas.size.width - columns.size()) / 2;
+    std::size_t y = (canvas.size.height - rows.size()) / 2;
     for (const Tap row : rows) {
-        std::ranges::transform(picture.subspan(row.first * size.width, size.width),
-                               picture.subspan(row.second * size.width, size.width), line.begin(),
+        std::ranges::transform(picture.row(row.first), picture.row(row.second), line.begin(),
                                [&](std::uint32_t above, std::uint32_t below) { return mix(above, below, row.weight); });
-        std::ranges::transform(columns, &canvas[start],
+        std::ranges::transform(columns, canvas.row(y++).begin() + left,
                                [&](Tap column) { return mix(line[column.first], line[column.second], column.weight); });
-        start += room.width;
     }
 }
 
@@ -72,15 +68,6 @@ bool can_render_into(ID3D11Texture2D& texture, const RECT& target) {
            0 <= target.top && target.top < target.bottom && UINT(target.bottom) <= description.Height;
 }
 
-void upload(ID3D11Texture2D& texture, const RECT& target, const std::vector<std::uint32_t>& pixels) {
-    ComPtr<ID3D11Device> device;
-    ComPtr<ID3D11DeviceContext> context;
-    texture.GetDevice(&device);
-    device->GetImmediateContext(&context);
-    const D3D11_BOX box{UINT(target.left), UINT(target.top), 0, UINT(target.right), UINT(target.bottom), 1};
-    context->UpdateSubresource(&texture, 0, &box, pixels.data(), (box.right - box.left) * sizeof(pixels[0]), 0);
-}
-
 } // namespace
 
 HRESULT FrameTransfer::transfer(const VideoFrame& frame, IUnknown& surface, const MFVideoNormalizedRect* source,
@@ -90,16 +77,48 @@ HRESULT FrameTransfer::transfer(const VideoFrame& frame, IUnknown& surface, cons
     if (!can_render_into(*texture.Get(), target) || (source && !is_part_of_frame(*source)))
         return E_INVALIDARG;
 
-    converted_.resize(frame.size.pixels());
-    RETURN_IF_FAILED(convert_to_bgra(frame, converted_));
-    const FrameSize room{UINT32(target.right - target.left), UINT32(target.bottom - target.top)};
-    if (!source && room == frame.size) {
-        upload(*texture.Get(), target, converted_);
+    ComPtr<ID3D11Device> device;
+    ComPtr<ID3D11DeviceContext> context;
+    texture->GetDevice(&device);
+    device->GetImmediateContext(&context);
+    const FrameSize size{UINT32(target.right - target.left), UINT32(target.bottom - target.top)};
+    RETURN_IF_FAILED(prepare_staging(*device.Get(), size));
+
+    D3D11_MAPPED_SUBRESOURCE mapped;
+    RETURN_IF_FAILED(context->Map(staging_.Get(), 0, D3D11_MAP_WRITE, 0, &mapped));
+    const Canvas canvas{static_cast<std::uint32_t*>(mapped.pData), size, mapped.RowPitch / sizeof(std::uint32_t)};
+    const HRESULT painted = paint(frame, source, border, canvas);
+    context->Unmap(staging_.Get(), 0);
+    RETURN_IF_FAILED(painted);
+    context->CopySubresourceRegion(texture.Get(), 0, target.left, target.top, 0, staging_.Get(), 0, nullptr);
+    return S_OK;
+}
+
+HRESULT FrameTransfer::prepare_staging(ID3D11Device& device, FrameSize size) {
+    if (staging_ && size == staging_size_)
         return S_OK;
-    }
-    fitted_.assign(room.pixels(), std::bit_cast<std::uint32_t>(border));
-    draw_fitted(converted_, frame.size, source ? *source : WHOLE_FRAME, fitted_, room);
-    upload(*texture.Get(), target, fitted_);
+    staging_size_ = size;
+    const D3D11_TEXTURE2D_DESC description{.Width = size.width,
+                                           .Height = size.height,
+                                           .MipLevels = 1,
+                                           .ArraySize = 1,
+                                           .Format = DXGI_FORMAT_B8G8R8A8_UNORM,
+                                           .SampleDesc = {.Count = 1},
+                                           .Usage = D3D11_USAGE_STAGING,
+                                           .CPUAccessFlags = D3D11_CPU_ACCESS_WRITE};
+    return device.CreateTexture2D(&description, nullptr, staging_.ReleaseAndGetAddressOf());
+}
+
+HRESULT FrameTransfer::paint(const VideoFrame& frame, const MFVideoNormalizedRect* source, MFARGB border,
+                             Canvas canvas) {
+    if (!source && canvas.size == frame.size)
+        return convert_to_bgra(frame, canvas);
+    unscaled_.resize(frame.size.pixels());
+    const Canvas picture{unscaled_.data(), frame.size};
+    RETURN_IF_FAILED(convert_to_bgra(frame, picture));
+    for (std::size_t y = 0; y < canvas.size.height; ++y)
+        std::ranges::fill(canvas.row(y), std::bit_cast<std::uint32_t>(border));
+    draw_fitted(picture, source ? *source : WHOLE_FRAME, canvas);
     return S_OK;
 }
 

@@ -4,11 +4,12 @@
 
 #include <vector>
 
+#include <d3d11.h>
 #include <mfmediaengine.h>
 
 namespace stillreel::wine {
 
-/// Copies frames into textures. It only ever uploads, so the state of the immediate context stays as it is.
+/// Copies frames into textures. It draws nothing, so the state of the immediate context stays as it is.
 class FrameTransfer {
 public:
     /// Fits the `source` part of the frame (null for all of it) into `target`, between bars of `border`.
@@ -16,9 +17,14 @@ public:
                      const RECT& target, MFARGB border);
 
 private:
-    // Kept between frames, because fresh memory of this size is slow to touch.
-    std::vector<std::uint32_t> converted_;
-    std::vector<std::uint32_t> fitted_;
+    HRESULT prepare_staging(ID3D11Device& device, FrameSize size);
+    HRESULT paint(const VideoFrame& frame, const MFVideoNormalizedRect* source, MFARGB border, Canvas canvas);
+
+    // Kept between frames, because fresh memory of this size is slow to touch. UpdateSubresource would take some
+    // for every frame.
+    ComPtr<ID3D11Texture2D> staging_;
+    FrameSize staging_size_;
+    std::vector<std::uint32_t> unscaled_;
 };
 
 } // namespace stillreel::wine

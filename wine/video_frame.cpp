@@ -1,15 +1,20 @@
 #include "video_frame.h"
 
-#include <algorithm>
-#include <vector>
+#include <cstring>
 
 namespace stillreel::wine {
 namespace {
 
-// Colours are computed in 16 bits, which the compiler does eight at a time.
+// Colours are computed in 16 bits, eight pixels at a time.
+constexpr std::size_t LANES = 8;
+template <class T>
+using Lanes [[gnu::vector_size(LANES * sizeof(T))]] = T;
+using Values = Lanes<std::int16_t>;
+
 constexpr int FRACTION_BITS = 6;
-constexpr int LUMA_BLACK = 16;
-constexpr int CHROMA_ZERO = 128;
+constexpr std::int16_t LUMA_BLACK = 16;
+constexpr std::int16_t CHROMA_ZERO = 128;
+constexpr std::int16_t FULL = 255;
 
 constexpr std::int16_t fixed(double factor) {
     return static_cast<std::int16_t>(factor * (1 << FRACTION_BITS) + 0.5);
@@ -31,38 +36,48 @@ constexpr std::size_t round_up(std::size_t value, std::size_t multiple) {
     return (value + multiple - 1) / multiple * multiple;
 }
 
-/// What the chroma of one row adds to each of its pixels.
-struct ChromaRow {
-    std::vector<std::int16_t> red, green, blue;
-
-    explicit ChromaRow(std::size_t width) : red(round_up(width, 2)), green(red), blue(red) {}
-
-    void fill(const std::uint8_t* __restrict u_row, const std::uint8_t* __restrict v_row, ColourMatrix matrix) {
-        for (std::size_t x = 0, count = red.size() / 2; x < count; ++x) {
-            const int u = u_row[x] - CHROMA_ZERO;
-            const int v = v_row[x] - CHROMA_ZERO;
-            red[2 * x] = red[2 * x + 1] = matrix.red_v * v;
-            green[2 * x] = green[2 * x + 1] = -matrix.green_u * u - matrix.green_v * v;
-            blue[2 * x] = blue[2 * x + 1] = matrix.blue_u * u;
-        }
-    }
+struct Row {
+    const std::uint8_t *luma, *u, *v;
+    std::uint32_t* pixels;
 };
 
-std::uint16_t channel(std::int16_t luma, std::int16_t chroma) {
-    const std::int16_t sum = __builtin_elementwise_add_sat(luma, chroma) >> FRACTION_BITS;
-    return std::clamp<std::int16_t>(sum, 0, 255);
+/// The first `count` lanes; the others are 0.
+[[gnu::always_inline]] inline Values load(const std::uint8_t* bytes, std::size_t count) {
+    Lanes<std::uint8_t> narrow{};
+    std::memcpy(&narrow, bytes, count);
+    return __builtin_convertvector(narrow, Values);
 }
 
-void convert_row(const std::uint8_t* __restrict luma_row, const ChromaRow& chroma, std::span<std::uint32_t> pixels) {
-    // 255 / 219, with one more bit than the other factors.
-    constexpr int LUMA_GAIN = fixed(2 * 1.164);
-    constexpr int LUMA_OFFSET = fixed(0.5) - LUMA_BLACK * LUMA_GAIN / 2;
-    for (std::size_t x = 0; x < pixels.size(); ++x) {
-        const std::int16_t luma = static_cast<std::uint16_t>(luma_row[x] * LUMA_GAIN) / 2 + LUMA_OFFSET;
-        const std::uint16_t green_blue = channel(luma, chroma.green[x]) << 8 | channel(luma, chroma.blue[x]);
-        const std::uint16_t alpha_red = 0xFF00 | channel(luma, chroma.red[x]);
-        pixels[x] = std::uint32_t{alpha_red} << 16 | green_blue;
-    }
+[[gnu::always_inline]] inline Values load_chroma(const std::uint8_t* bytes, std::size_t pixel_count) {
+    const Values values = load(bytes, (pixel_count + 1) / 2) - CHROMA_ZERO;
+    return __builtin_shufflevector(values, values, 0, 0, 1, 1, 2, 2, 3, 3);
+}
+
+Values channel(Values luma, Values chroma) {
+    const Values sum = __builtin_elementwise_add_sat(luma, chroma) >> FRACTION_BITS;
+    return __builtin_elementwise_min(__builtin_elementwise_max(sum, Values{}), Values{} + FULL);
+}
+
+/// Inlined, so that the copies become single moves where `count` is known.
+[[gnu::always_inline]] inline void convert_pixels(Row row, std::size_t x, std::size_t count, ColourMatrix matrix) {
+    const Values level = load(row.luma + x, count) - LUMA_BLACK;
+    // 1.164 lies halfway between two fixed-point numbers.
+    const Values luma = level * fixed(1.156) + (level >> 1) + fixed(0.5);
+    const Values u = load_chroma(row.u + x / 2, count);
+    const Values v = load_chroma(row.v + x / 2, count);
+    const Values green_blue =
+        channel(luma, -u * matrix.green_u - v * matrix.green_v) << 8 | channel(luma, u * matrix.blue_u);
+    const Values alpha_red = (Values{} + FULL) << 8 | channel(luma, v * matrix.red_v);
+    const auto pixels =
+        __builtin_shufflevector(green_blue, alpha_red, 0, 8, 1, 9, 2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15);
+    std::memcpy(row.pixels + x, &pixels, count * sizeof(*row.pixels));
+}
+
+void convert_row(Row row, std::size_t width, ColourMatrix matrix) {
+    std::size_t x = 0;
+    for (; x + LANES <= width; x += LANES)
+        convert_pixels(row, x, LANES, matrix);
+    convert_pixels(row, x, width - x, matrix);
 }
 
 } // namespace
@@ -73,7 +88,7 @@ HRESULT read_frame_size(IMFSourceReader& reader, DWORD stream, FrameSize& size) 
     return MFGetAttributeSize(type.Get(), MF_MT_FRAME_SIZE, &size.width, &size.height);
 }
 
-HRESULT convert_to_bgra(const VideoFrame& frame, std::span<std::uint32_t> pixels) {
+HRESULT convert_to_bgra(const VideoFrame& frame, Canvas canvas) {
     // The planes are laid out by GStreamer, which pads rows to four bytes and the height to two rows.
     const auto [width, height] = frame.size;
     const std::size_t luma_stride = round_up(width, 4);
@@ -83,16 +98,13 @@ HRESULT convert_to_bgra(const VideoFrame& frame, std::span<std::uint32_t> pixels
 
     const LockedBuffer locked(*frame.buffer.Get());
     const auto bytes = locked.as<const std::uint8_t>();
-    if (bytes.size() < u_plane + 2 * chroma_bytes || pixels.size() < frame.size.pixels())
+    if (bytes.size() < u_plane + 2 * chroma_bytes)
         return MF_E_BUFFERTOOSMALL;
 
-    ChromaRow chroma(width);
     for (std::size_t y = 0; y < height; ++y) {
-        if (y % 2 == 0) {
-            const std::uint8_t* u_row = &bytes[u_plane + y / 2 * chroma_stride];
-            chroma.fill(u_row, u_row + chroma_bytes, matrix_for(frame.size));
-        }
-        convert_row(&bytes[y * luma_stride], chroma, pixels.subspan(y * width, width));
+        const std::uint8_t* u = &bytes[u_plane + y / 2 * chroma_stride];
+        convert_row({&bytes[y * luma_stride], u, u + chroma_bytes, canvas.row(y).data()}, width,
+                    matrix_for(frame.size));
     }
     return S_OK;
 }

@@ -24,7 +24,17 @@ struct VideoFrame {
 /// The size of the frames that a video stream gives now.
 HRESULT read_frame_size(IMFSourceReader& reader, DWORD stream, FrameSize& size);
 
-/// Fills `pixels` with opaque B8G8R8A8 rows from the top.
-HRESULT convert_to_bgra(const VideoFrame& frame, std::span<std::uint32_t> pixels);
+/// B8G8R8A8 pixels that somebody else owns, in rows from the top.
+struct Canvas {
+    std::uint32_t* pixels;
+    FrameSize size;
+    /// From one row to the next, in pixels.
+    std::size_t pitch = size.width;
+
+    std::span<std::uint32_t> row(std::size_t y) const { return {pixels + y * pitch, size.width}; }
+};
+
+/// `canvas` has the size of the frame.
+HRESULT convert_to_bgra(const VideoFrame& frame, Canvas canvas);
 
 } // namespace stillreel::wine

@@ -139,7 +139,8 @@ TEST(MfDeck, SaysWhyAFileIsUnreadable) {
     ASSERT_TRUE(write_file(folder / "empty.mp4", ""));
     ASSERT_TRUE(write_file(folder / "garbled.mp4", std::string(whole.rbegin(), whole.rend())));
     ASSERT_TRUE(write_file(folder / "half-a-header.mp4", whole.substr(0, 2000)));
-    for (const std::string name : {"missing.mp4", "empty.mp4", "garbled.mp4", "half-a-header.mp4"}) {
+    ASSERT_TRUE(write_file(folder / "header-only.mp4", whole.substr(0, whole.find("mdat") + 4)));
+    for (const std::string name : {"missing.mp4", "empty.mp4", "garbled.mp4", "half-a-header.mp4", "header-only.mp4"}) {
         const auto deck = open_mf_deck(folder / name);
         const LoadState state = load(*deck);
         ASSERT_TRUE(std::holds_alternative<Unreadable>(state)) << name;
@@ -153,8 +154,8 @@ TEST(MfDeck, OpensNamesInAnyScriptAndOfAnyLength) {
     const std::wstring long_name(200, L'n');
     const std::filesystem::path deep = LR"(\\?\)" + (folder / long_name).native();
     std::filesystem::create_directory(deep);
-    for (const auto& path :
-         {folder / L"Хвилина мовчання #1 100%25.mp4", folder / L"默哀一分钟.mp4", deep / (long_name + L".mp4")}) {
+    for (const auto& path : {folder / L"Хвилина мовчання #1 100%25.mp4", folder / L"默哀一分钟.mp4",
+                             deep / (long_name + L".mp4"), folder / L"no extension"}) {
         std::filesystem::copy_file(clip("blue.mp4"), path);
         EXPECT_EQ(open_playable(path)->video_size().width, 640u);
     }

@@ -1,21 +1,32 @@
-// Wine's Source Reader, with the RGB32 output that MF_SOURCE_READER_ENABLE_VIDEO_PROCESSING stands for.
-#include "common.h"
+// A layer over Wine's Source Reader. It adds the RGB32 output that MF_SOURCE_READER_ENABLE_VIDEO_PROCESSING stands
+// for, and keeps the reader's memory in bounds.
+#include "file_stream.h"
+#include "quiet_exit.h"
 #include "video_frame.h"
 
-#include "kit/base/com_object.h"
+#include <optional>
 
 namespace stillreel::wine {
 namespace {
 
 constexpr UINT32 BYTES_PER_PIXEL = 4;
 
-/// Converts the stream for which RGB32 was last asked, named by the same index. Synchronous reads only.
-class RgbReader final : public ComObject<IMFSourceReader> {
+/// Synchronous reads only. One stream can be RGB32, and must always be named by the same index.
+class SourceReader final : public ComObject<IMFSourceReader> {
 public:
-    explicit RgbReader(ComPtr<IMFSourceReader> reader) : reader_(std::move(reader)) {}
+    SourceReader(ComPtr<IMFSourceReader> reader, ComPtr<FileStream> file, bool video_processing)
+        : reader_(std::move(reader)), file_(std::move(file)), video_processing_(video_processing) {}
+
+    ~SourceReader() override {
+        const FileStream::Demand demand(*file_.Get());
+        drain();
+        reader_.Reset();
+    }
 
     STDMETHODIMP SetCurrentMediaType(DWORD stream, DWORD* reserved, IMFMediaType* type) override {
-        if (GUID subtype; type && SUCCEEDED(type->GetGUID(MF_MT_SUBTYPE, &subtype)) && subtype == MFVideoFormat_RGB32) {
+        GUID subtype;
+        if (video_processing_ && type && SUCCEEDED(type->GetGUID(MF_MT_SUBTYPE, &subtype)) &&
+            subtype == MFVideoFormat_RGB32) {
             RETURN_IF_FAILED(choose_subtype(*reader_.Get(), stream, MFVideoFormat_I420));
             rgb_stream_ = stream;
             return S_OK;
@@ -42,6 +53,7 @@ public:
 
     STDMETHODIMP ReadSample(DWORD stream, DWORD control, DWORD* actual_stream, DWORD* flags, LONGLONG* stamp,
                             IMFSample** sample) override {
+        const FileStream::Demand demand(*file_.Get());
         if (stream != rgb_stream_ || !sample)
             return reader_->ReadSample(stream, control, actual_stream, flags, stamp, sample);
         *sample = nullptr;
@@ -63,6 +75,7 @@ public:
         return reader_->GetNativeMediaType(stream, index, type);
     }
     STDMETHODIMP SetCurrentPosition(REFGUID format, REFPROPVARIANT position) override {
+        const FileStream::Demand demand(*file_.Get());
         return reader_->SetCurrentPosition(format, position);
     }
     STDMETHODIMP Flush(DWORD stream) override { return reader_->Flush(stream); }
@@ -82,34 +95,78 @@ private:
         ComPtr<IMFMediaBuffer> rgb;
         RETURN_IF_FAILED(MFCreateMemoryBuffer(length, &rgb));
         RETURN_IF_FAILED(rgb->SetCurrentLength(length));
-        RETURN_IF_FAILED(convert_to_bgra(frame, LockedBuffer(*rgb.Get()).as<std::uint32_t>()));
+        RETURN_IF_FAILED(convert_to_bgra(frame, {LockedBuffer(*rgb.Get()).as<std::uint32_t>().data(), frame.size}));
         RETURN_IF_FAILED(sample.RemoveAllBuffers());
         return sample.AddBuffer(rgb.Get());
     }
 
+    /// Wine never frees the sample that waits in each stream when a reader is closed, nor the decoder's buffers that
+    /// it holds on to. At the end of the file none waits.
+    void drain() {
+        constexpr int MOST_READS = 30;
+        PROPVARIANT end{};
+        if (FAILED(reader_->GetPresentationAttribute(MF_SOURCE_READER_MEDIASOURCE, MF_PD_DURATION, &end)))
+            return;
+        end.vt = VT_I8;
+        reader_->SetStreamSelection(MF_SOURCE_READER_ALL_STREAMS, TRUE);
+        if (FAILED(reader_->SetCurrentPosition(GUID{}, end)))
+            return;
+        BOOL selected = FALSE;
+        for (DWORD stream = 0; SUCCEEDED(reader_->GetStreamSelection(stream, &selected)); ++stream) {
+            DWORD flags = 0;
+            ComPtr<IMFSample> sample;
+            for (int reads = 0; reads < MOST_READS && !(flags & MF_SOURCE_READERF_ENDOFSTREAM); ++reads)
+                reader_->ReadSample(stream, 0, nullptr, &flags, nullptr, &sample);
+        }
+    }
+
     ComPtr<IMFSourceReader> reader_;
+    const ComPtr<FileStream> file_;
+    const bool video_processing_;
     std::optional<DWORD> rgb_stream_;
 };
 
-HRESULT create_wines_reader(const wchar_t* url, IMFAttributes* attributes, IMFSourceReader** reader) {
+HRESULT create_source(FileStream& file, ComPtr<IMFMediaSource>& source) {
+    // Wine picks a handler by the name's extension. This one is GStreamer's, which goes by the contents.
+    constexpr wchar_t ANY_VIDEO[] = L"video.mp4";
+    ComPtr<IMFSourceResolver> resolver;
+    RETURN_IF_FAILED(MFCreateSourceResolver(&resolver));
+    MF_OBJECT_TYPE type;
+    ComPtr<IUnknown> object;
+    if (FAILED(
+            resolver->CreateObjectFromByteStream(&file, ANY_VIDEO, MF_RESOLUTION_MEDIASOURCE, nullptr, &type, &object)))
+        return MF_E_UNSUPPORTED_BYTESTREAM_TYPE;
+    return object.As(&source);
+}
+
+HRESULT create_wines_reader(IMFMediaSource& source, ComPtr<IMFSourceReader>& reader) {
     // ./dev keeps Wine's own library under this name.
     constexpr wchar_t LIBRARY[] = L"wine_mfreadwrite.dll";
     static const HMODULE loaded = LoadLibraryW(LIBRARY);
     if (!loaded)
         return HRESULT_FROM_WIN32(ERROR_MOD_NOT_FOUND);
-    return find_system_function<decltype(MFCreateSourceReaderFromURL)>(LIBRARY, "MFCreateSourceReaderFromURL")(
-        url, attributes, reader);
+    return find_system_function<decltype(MFCreateSourceReaderFromMediaSource)>(
+        LIBRARY, "MFCreateSourceReaderFromMediaSource")(&source, nullptr, &reader);
+}
+
+HRESULT create_reader(const wchar_t* path, bool video_processing, IMFSourceReader** reader) {
+    make_exit_quiet();
+    const auto file = make_com<FileStream>();
+    RETURN_IF_FAILED(file->open(path));
+    const FileStream::Demand demand(*file.Get());
+    ComPtr<IMFMediaSource> source;
+    RETURN_IF_FAILED(create_source(*file.Get(), source));
+    ComPtr<IMFSourceReader> wines;
+    RETURN_IF_FAILED(create_wines_reader(*source.Get(), wines));
+    *reader = make_com<SourceReader>(std::move(wines), file, video_processing).Detach();
+    return S_OK;
 }
 
 } // namespace
 } // namespace stillreel::wine
 
 STDAPI MFCreateSourceReaderFromURL(const wchar_t* url, IMFAttributes* attributes, IMFSourceReader** reader) {
-    using namespace stillreel;
-    if (!attributes || !MFGetAttributeUINT32(attributes, MF_SOURCE_READER_ENABLE_VIDEO_PROCESSING, FALSE))
-        return wine::create_wines_reader(url, attributes, reader);
-    ComPtr<IMFSourceReader> inner;
-    RETURN_IF_FAILED(wine::create_wines_reader(url, attributes, &inner));
-    *reader = make_com<wine::RgbReader>(std::move(inner)).Detach();
-    return S_OK;
+    const bool video_processing =
+        attributes && MFGetAttributeUINT32(attributes, MF_SOURCE_READER_ENABLE_VIDEO_PROCESSING, FALSE);
+    return url && reader ? stillreel::wine::create_reader(url, video_processing, reader) : E_POINTER;
 }
