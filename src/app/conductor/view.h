@@ -53,6 +53,15 @@ struct ConductorView {
     /// The insert has faded in and does not fade out yet.
     bool insert_showing = false;
     bool muted = false;
+
+    /// Nothing is open and no insert is active. A video that is still loading does not count.
+    bool idle() const { return !main && !insert_active; }
+
+    /// The deck that the controls act on: the insert's while one is active, else the main one. Null without it.
+    const DeckView* shown_deck() const {
+        const std::optional<DeckView>& deck = insert_active ? insert : main;
+        return deck ? &*deck : nullptr;
+    }
 };
 
 /// The view between threads: the conductor stores one every tick, and any thread may take a copy.

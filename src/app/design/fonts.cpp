@@ -4,16 +4,16 @@ namespace stillreel {
 namespace {
 
 constexpr unsigned char ONEST_400[] = {
-#embed "onest/400Regular/Onest_400Regular.ttf"
+#embed "Onest_400Regular.ttf"
 };
 constexpr unsigned char ONEST_500[] = {
-#embed "onest/500Medium/Onest_500Medium.ttf"
+#embed "Onest_500Medium.ttf"
 };
 constexpr unsigned char ONEST_600[] = {
-#embed "onest/600SemiBold/Onest_600SemiBold.ttf"
+#embed "Onest_600SemiBold.ttf"
 };
 constexpr unsigned char MONO_400[] = {
-#embed "ibm-plex-mono/400Regular/IBMPlexMono_400Regular.ttf"
+#embed "IBMPlexMono_400Regular.ttf"
 };
 
 } // namespace

@@ -245,8 +245,8 @@ Texture Context::load_texture(std::shared_ptr<const RgbaImage> image) {
     return {window_->shared->textures, std::move(image)};
 }
 
-TextureChanges Context::take_texture_changes() {
-    return std::exchange(*window_->shared->textures, {});
+TextureChanges& Context::texture_changes() {
+    return *window_->shared->textures;
 }
 
 Repainter Context::repainter() const {

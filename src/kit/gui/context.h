@@ -65,8 +65,8 @@ public:
     Output run(Input input, const Body& body);
 
     Texture load_texture(std::shared_ptr<const RgbaImage> image);
-    /// What has gathered in all windows since the last call, however many frames went unpainted.
-    TextureChanges take_texture_changes();
+    /// Gathers for all windows, however many frames go unpainted, until the renderer takes it out.
+    TextureChanges& texture_changes();
 
     Repainter repainter() const;
     /// The places that asked for a frame since the last call, each once.

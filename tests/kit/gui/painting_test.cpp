@@ -57,7 +57,7 @@ TEST(Painting, EveryMeshFindsItsTextureThoughFramesGoUnpaintedAndTheAtlasGrows) 
         driver.frame();
         if (frame % 3 != 0)
             continue;
-        const TextureChanges changes = driver.context.take_texture_changes();
+        const TextureChanges changes = std::exchange(driver.context.texture_changes(), {});
         for (const TextureUpload& upload : changes.set)
             ASSERT_NE(uploaded.insert(upload.id).second, upload.offset.has_value());
         for (const Primitive& primitive : driver.output.drawing.primitives)

@@ -1,0 +1,95 @@
+#include "app/main_window/content.h"
+
+#include "app/main_window/actual_size.h"
+#include "app/main_window/chrome.h"
+#include "app/stats/stats.h"
+
+namespace stillreel {
+
+using namespace gui;
+
+namespace {
+
+void report_target_size(const Ui& ui, ContentState& state, const ContentFrame& frame) {
+    // A whole number of pixels that went through points may have come back a hair short.
+    const auto pixels = [&](float points) {
+        return static_cast<std::uint64_t>(std::max(points * ui.input().pixels_per_point + 0.01f, 0.0f));
+    };
+    const command::SetTargetSize size{pixels(ui.rect().width()), pixels(ui.rect().height())};
+    record_stats(stats_event::WindowSize{size.width, size.height});
+    if (size.width != 0 && std::exchange(state.sent_target_size, size) != size)
+        frame.commands.send(size);
+}
+
+void show_chrome(Ui& ui, ContentState& state, const ContentFrame& frame) {
+    const auto command = show_window_buttons(ui, ui.rect(), state.hud_alpha, frame.host.window_info().maximized);
+    if (command && !frame.over_banner)
+        frame.host.send_window_command(*command);
+}
+
+/// Whether the pointer is on one.
+bool handle_resize_borders(Ui& ui, const ContentFrame& frame) {
+    const WindowInfo window = frame.host.window_info();
+    if (window.fullscreen || window.maximized || !ui.pointer().position)
+        return false;
+    const auto direction = resize_border_at(ui.rect(), *ui.pointer().position);
+    if (!direction)
+        return false;
+    ui.set_cursor(resize_cursor(*direction));
+    if (ui.pointer().pressed(Button::Primary) && !frame.over_banner)
+        frame.host.send_window_command(window_command::BeginResize{*direction});
+    return true;
+}
+
+void carry_out(ClickAction action, const Ui& ui, const ContentFrame& frame) {
+    switch (action) {
+    case ClickAction::TogglePlay: frame.commands.send(command::TogglePlay{}); break;
+    case ClickAction::ActualSize: request_actual_size(frame.host, frame.view, ui.input().pixels_per_point); break;
+    case ClickAction::ToggleMaximized:
+        frame.host.send_window_command(window_command::Maximized{!frame.host.window_info().maximized});
+        break;
+    }
+}
+
+/// `zone` is that of a press in this pass.
+void handle_clicks(Ui& ui, ClickLogic& clicks, const Response& picture, ClickZone zone, const ContentFrame& frame) {
+    clicks.begin(frame.host.take_clicks(), frame.host.double_click_time());
+    if (const auto& event = ui.pointer().event; event && event->button == Button::Primary)
+        event->pressed ? clicks.press(zone, event->at) : clicks.release(picture.clicked);
+    for (const ClickAction action : clicks.finish(ui.input().time))
+        carry_out(action, ui, frame);
+    if (const auto deadline = clicks.toggle_deadline())
+        ui.request_repaint(*deadline - ui.input().time);
+}
+
+} // namespace
+
+ContentResult show_content(Ui& ui, ContentState& state, const ContentFrame& frame) {
+    const Rect area = ui.rect();
+    ContentResult result;
+    state.pictures.sync(ui.context(), frame.view, frame.hooks);
+    report_target_size(ui, state, frame);
+
+    const Response picture = ui.interact(Id("picture"), area, Sense::PointerOnly);
+    const bool presses_blocked = ui.context().any_popup_open() || frame.over_banner || state.end_at.open;
+
+    state.pictures.paint(ui.painter(), area, frame.view.insert_alpha, frame.insert_fit, frame.hooks);
+
+    const bool fullscreen = frame.host.window_info().fullscreen;
+    const bool chrome_shown = state.hud_alpha > 0 && !fullscreen;
+    state.file_menu_open = false;
+    if (chrome_shown)
+        show_chrome(ui, state, frame);
+    const bool on_border = handle_resize_borders(ui, frame);
+    show_notice(ui, area, state.notice, frame.view.error);
+
+    if (picture.drag_started && !on_border && !frame.over_banner)
+        frame.host.send_window_command(window_command::StartDrag{});
+    const ClickZone zone = presses_blocked || on_border                           ? ClickZone::Ignored
+                           : chrome_shown && ui.pointer().within(top_strip(area)) ? ClickZone::TopStrip
+                                                                                  : ClickZone::Video;
+    handle_clicks(ui, state.clicks, picture, zone, frame);
+    return result;
+}
+
+} // namespace stillreel

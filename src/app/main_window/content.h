@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/conductor/command.h"
+#include "app/main_window/clicks.h"
+#include "app/main_window/end_at_draft.h"
+#include "app/main_window/notice.h"
+#include "app/main_window/video_pictures.h"
+#include "kit/base/channel.h"
+
+// Everything inside the main window: the pictures, and all that lies over them.
+namespace stillreel {
+
+/// What the content keeps from one pass to the next.
+struct ContentState {
+    VideoPictures pictures;
+    command::SetTargetSize sent_target_size;
+    ClickLogic clicks;
+    Notice notice;
+    EndAtDraft end_at;
+    /// The fade of the overlay bar, which the window buttons and the File menu share.
+    float hud_alpha = 1;
+    bool file_menu_open = false;
+};
+
+/// What one pass is handed.
+struct ContentFrame {
+    const ConductorView& view;
+    InsertFit insert_fit;
+    /// The pointer presses the update banner, so nothing under that may act.
+    bool over_banner;
+    WindowHost& host;
+    const VideoHooks& hooks;
+    const Sender<ConductorCommand>& commands;
+};
+
+/// What is left for the application to do.
+struct ContentResult {
+    bool hide_pointer = false;
+};
+
+ContentResult show_content(gui::Ui& ui, ContentState& state, const ContentFrame& frame);
+
+} // namespace stillreel
