@@ -59,7 +59,7 @@ start_wine_server() {
 }
 
 start_test_desktop() {
-    need_packages "the tests" xdotool python3-pytest python3-pil python3-cryptography tinyproxy-bin microsocks
+    need_packages "the tests" xdotool x11-utils python3-pytest python3-pil python3-cryptography tinyproxy-bin microsocks
     need_wine
     start_screen
     start_sound

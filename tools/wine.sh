@@ -9,6 +9,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;mfmediaengine,mfr
 
 create_prefix() {
     DISPLAY= wine wineboot --init
+    DISPLAY= wine winecfg -v win10
     # A crash ends the process instead of waiting in the debugger's dialog.
     DISPLAY= wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f
     wineserver --wait

@@ -3,6 +3,7 @@
 #include "app/product/product.h"
 #include "app/quit/quit.h"
 #include "app/stats/stats.h"
+#include "app/win_shell/event_loop.h"
 #include "kit/base/panic.h"
 #include "kit/base/win32.h"
 #include "kit/folders/folders.h"
@@ -12,7 +13,6 @@ namespace stillreel {
 namespace {
 
 constexpr std::string_view LOG_TARGET = "stillreel";
-constexpr int EXIT_CODE_AFTER_PANIC = 101;
 
 /// Windows slows a process down whose window is not in front, and this one keeps time for a room.
 void opt_out_of_power_throttling() {
@@ -42,9 +42,12 @@ void start_journal() {
     const std::vector<std::filesystem::path> files = file_arguments(arguments);
     opt_out_of_power_throttling();
     start_journal();
-    const std::filesystem::path data_dir = resolve_data_dir(APP_IDENTITY);
-    setup_i18n(std::nullopt);
-    quit_process(0);
+    SettingsFile settings_file{resolve_data_dir(APP_IDENTITY)};
+    if (stats_requested())
+        start_stats();
+    const Settings settings = load_settings(settings_file);
+    setup_i18n(settings.language);
+    run_event_loop({settings_file, settings, files});
 }
 
 } // namespace

@@ -4,6 +4,7 @@ import pytest
 
 from certificates import Authority
 from installer import Installer
+from player import Player
 from proxies import REMOTE_HOST
 from update_site import Site
 
@@ -36,3 +37,17 @@ def secure_site(trusted_tls):
 @pytest.fixture
 def installer(tmp_path):
     return Installer(tmp_path)
+
+
+@pytest.fixture
+def launch(tmp_path):
+    """Starts a `Player`. The runs of one test share a data folder."""
+    players = []
+
+    def launch(*files, **options):
+        players.append(Player(tmp_path / "data", *files, **options))
+        return players[-1]
+
+    yield launch
+    for player in players:
+        player.kill()

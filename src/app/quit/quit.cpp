@@ -5,6 +5,7 @@
 #include "kit/journal/process_journal.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace stillreel {
 
@@ -13,8 +14,10 @@ void quit_process(int code) {
     mark_clean_exit();
     std::fflush(stdout);
     std::fflush(stderr);
-    // `std::exit` would destroy static objects that other threads are still using.
-    ExitProcess(static_cast<UINT>(code));
+    // `std::exit` would destroy static objects that other threads are still using, and ExitProcess would have the
+    // decoders' and drivers' libraries clean up after killing their threads, with whatever locks those held.
+    TerminateProcess(GetCurrentProcess(), static_cast<UINT>(code));
+    std::unreachable();
 }
 
 } // namespace stillreel
