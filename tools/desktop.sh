@@ -58,8 +58,12 @@ start_wine_server() {
     wine wineboot >>"$DESKTOP_DIR/log" 2>&1
 }
 
+# What tests/e2e/player.py uses.
+need_screen_tools() { need_packages "driving the player" xdotool x11-utils python3 python3-pil; }
+
 start_test_desktop() {
-    need_packages "the tests" xdotool x11-utils python3-pytest python3-pil python3-cryptography tinyproxy-bin microsocks
+    need_screen_tools
+    need_packages "the tests" python3-pytest python3-cryptography tinyproxy-bin microsocks
     need_wine
     start_screen
     start_sound

@@ -94,7 +94,8 @@ class Window:
         self.move(x, y)
         xdotool("mousedown", 1)
         eventually(lambda: xdotool("mousemove_relative", "--", *step, "sleep", 0.05) or until())
-        xdotool("mouseup", 1)
+        # Wine notices the end of the window manager's drag only when it next looks.
+        xdotool("mouseup", 1, "sleep", 0.5)
 
 
 class Player(Window):
@@ -138,15 +139,19 @@ class Player(Window):
         picture = self.screenshot()
         return is_near(picture.getpixel((picture.width // 2, picture.height // 5)), colour)
 
-    def progress(self):
+    def progress(self, picture=None):
         """The share of a clip that has played, read from its bar. The clip must span the window's width."""
-        picture = self.screenshot()
+        picture = picture or self.screenshot()
         row = [picture.getpixel((x, picture.height * 35 // 100)) for x in range(picture.width)]
         return sum(min(pixel) > 200 for pixel in row) / len(row)
 
     def settled_progress(self):
         """Waits until the picture stands still."""
-        return eventually(lambda: (before := self.progress(), time.sleep(0.7), self.progress())[2] == before and [before])[0]
+        before, now = None, self.progress()
+        while now != before:
+            time.sleep(0.7)
+            before, now = now, self.progress()
+        return now
 
     def choose_file(self, dialog_title, path):
         """Answers the file dialog."""

@@ -3,6 +3,7 @@
 #include "kit/base/environment.h"
 #include "kit/base/text.h"
 
+#include <algorithm>
 #include <format>
 
 #include <mfapi.h>
@@ -99,9 +100,8 @@ void join_com_apartment() {
 }
 
 std::string adapter_description(std::span<const wchar_t> field) {
-    std::string name = to_utf8({field.data(), field.size()});
-    name.erase(name.find_last_not_of('\0') + 1);
-    return name;
+    // What follows the name's end is whatever the memory held.
+    return to_utf8({field.begin(), std::ranges::find(field, L'\0')});
 }
 
 } // namespace stillreel

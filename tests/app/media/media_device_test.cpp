@@ -10,7 +10,7 @@ TEST(MediaDevice, IsSharedProtectedAndHeldByItsManager) {
     ASSERT_TRUE(media) << media.error();
     EXPECT_EQ(&media, &shared_device_manager());
     EXPECT_FALSE(media->adapter.empty());
-    EXPECT_FALSE(media->adapter.ends_with('\0'));
+    EXPECT_FALSE(media->adapter.contains('\0'));
 
     ComPtr<ID3D10Multithread> multithread;
     ASSERT_EQ(media->device.As(&multithread), S_OK);
