@@ -67,7 +67,8 @@ void Ui::paint_frame(Rect rect, const Frame& frame) {
 Rect Ui::area(const Area& area, const Body& body) {
     float& height = memory<float>(area.id.with("height"));
     const float inset = area.frame.inset();
-    const Rect rect = Rect::anchored(area.point, area.anchor, {area.content_width + 2 * inset, height + 2 * inset});
+    const Rect wanted = Rect::anchored(area.point, area.anchor, {area.content_width + 2 * inset, height + 2 * inset});
+    const Rect rect = area.bounds ? kept_inside(wanted, *area.bounds) : wanted;
     begin_child(area.id, window_->to_pixels(rect), BARE_WINDOW);
     paint_frame(rect, area.frame);
     run_measured(height, rect.grown(-inset), screen_rect(), body);

@@ -58,6 +58,8 @@ struct Area {
     Anchor anchor;
     float content_width;
     Frame frame;
+    /// It moves as far as it takes to stay inside.
+    std::optional<Rect> bounds = {};
 };
 
 /// A menu or a list. It stays inside the window, and scrolls when that is too low for it. While it is open, only
