@@ -69,9 +69,11 @@ void App::show_main_window(const Pass& pass) {
         .host = pass.host,
         .hooks = picture_hooks_,
         .commands = conductor_.commands,
+        .clock = wall_clock_now(),
     };
     const ContentResult result = show_content(pass.ui, content_, frame);
     show_drop_hint(pass.ui);
+    settings_open_ |= result.open_settings;
     if (result.hide_pointer)
         pass.ui.set_cursor(gui::Cursor::None);
 }

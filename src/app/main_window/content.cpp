@@ -21,6 +21,17 @@ void report_target_size(const Ui& ui, ContentState& state, const ContentFrame& f
         frame.commands.send(size);
 }
 
+void show_overlay(Ui& ui, ContentState& state, const ContentFrame& frame, ContentResult& result) {
+    const HudResult hud = show_hud(ui, state.hud, state.end_at, {frame.view, frame.clock, state.file_menu_open});
+    state.hud_alpha = hud.alpha;
+    result.hide_pointer = hud.hide_pointer;
+    if (frame.over_banner)
+        return;
+    for (const ConductorCommand& command : hud.commands)
+        frame.commands.send(command);
+    result.open_settings = hud.open_settings;
+}
+
 void show_chrome(Ui& ui, ContentState& state, const ContentFrame& frame) {
     const auto command = show_window_buttons(ui, ui.rect(), state.hud_alpha, frame.host.window_info().maximized);
     if (command && !frame.over_banner)
@@ -74,6 +85,7 @@ ContentResult show_content(Ui& ui, ContentState& state, const ContentFrame& fram
     const bool presses_blocked = ui.context().any_popup_open() || frame.over_banner || state.end_at.open;
 
     state.pictures.paint(ui.painter(), area, frame.view.insert_alpha, frame.insert_fit, frame.hooks);
+    show_overlay(ui, state, frame, result);
 
     const bool fullscreen = frame.host.window_info().fullscreen;
     const bool chrome_shown = state.hud_alpha > 0 && !fullscreen;

@@ -2,7 +2,7 @@
 
 #include "app/conductor/command.h"
 #include "app/main_window/clicks.h"
-#include "app/main_window/end_at_draft.h"
+#include "app/main_window/hud.h"
 #include "app/main_window/notice.h"
 #include "app/main_window/video_pictures.h"
 #include "kit/base/channel.h"
@@ -17,6 +17,7 @@ struct ContentState {
     ClickLogic clicks;
     Notice notice;
     EndAtDraft end_at;
+    HudState hud;
     /// The fade of the overlay bar, which the window buttons and the File menu share.
     float hud_alpha = 1;
     bool file_menu_open = false;
@@ -31,11 +32,13 @@ struct ContentFrame {
     WindowHost& host;
     const VideoHooks& hooks;
     const Sender<ConductorCommand>& commands;
+    ClockReading clock = {};
 };
 
 /// What is left for the application to do.
 struct ContentResult {
     bool hide_pointer = false;
+    bool open_settings = false;
 };
 
 ContentResult show_content(gui::Ui& ui, ContentState& state, const ContentFrame& frame);
