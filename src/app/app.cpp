@@ -5,10 +5,21 @@
 #include "kit/links/links_plugin.h"
 
 namespace stillreel {
+namespace {
+
+AboutInfo about_info() {
+    return {.icon_png = icon_png(),
+            .name = std::string(PRODUCT_NAME),
+            .version = version_text(),
+            .developer = std::string(DEVELOPER_NAME),
+            .email = std::string(DEVELOPER_EMAIL)};
+}
+
+} // namespace
 
 App::App(gui::Context& context, LaunchArgs args, ShellHandles handles)
     : picture_hooks_(handles.picture_hooks), settings_file_(std::move(args.settings_file)),
-      settings_(std::move(args.settings)), title_(PRODUCT_NAME) {
+      settings_(std::move(args.settings)), about_window_(about_info()), title_(PRODUCT_NAME) {
     install_fonts(context);
     install_links_plugin(context);
 

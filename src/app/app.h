@@ -6,6 +6,7 @@
 #include "app/main_window/shortcuts.h"
 #include "app/store/recent.h"
 #include "app/update/updater.h"
+#include "kit/about/about.h"
 
 namespace stillreel {
 
@@ -45,6 +46,7 @@ private:
     void carry_out(const Pass& pass, const UiAction& action);
     void handle_menu_command(MenuCommand command);
     void open_path(const std::filesystem::path& path);
+    void open_recent(const std::filesystem::path& path, Instant now);
     void remember_recent(const std::filesystem::path& path);
     void store_recent();
     bool insert_is_near() const;
@@ -67,6 +69,7 @@ private:
 
     ContentState content_;
     bool settings_open_ = false;
+    AboutWindow about_window_;
     bool about_open_ = false;
 
     /// What the shell was last told.

@@ -1,8 +1,10 @@
 #include "app/app.h"
 
 #include "app/design/file_dialog.h"
+#include "app/main_window/actual_size.h"
 #include "app/quit/quit.h"
 #include "app/update/insert_near.h"
+#include "core/paths.h"
 #include "kit/base/overloaded.h"
 #include "kit/i18n/translate.h"
 
@@ -14,6 +16,13 @@ void App::carry_out(const Pass& pass, const UiAction& action) {
         [&](ToggleEndAt) { toggle_end_at(content_.end_at, pass.view, wall_clock_now().secs); },
         [&](SetFullScreen full) { pass.host.send_window_command(gui::window_command::Fullscreen{full.on}); },
         [&](MenuCommand command) { handle_menu_command(command); },
+        [&](ActualSize) { request_actual_size(pass.host, pass.view, pass.ui.input().pixels_per_point); },
+        [&](const OpenRecent& entry) { open_recent(entry.path, pass.ui.input().time); },
+        [&](ClearRecent) {
+            recent_.clear();
+            store_recent();
+        },
+        [&](const OpenLink& link) { pass.ui.open_url(link.url); },
     };
     std::visit(effects, action);
 }
@@ -39,6 +48,14 @@ void App::handle_menu_command(MenuCommand command) {
 void App::open_path(const std::filesystem::path& path) {
     remember_recent(path);
     conductor_.commands.send(command::Open{path});
+}
+
+void App::open_recent(const std::filesystem::path& path, Instant now) {
+    if (!keep_existing_recent({path}).empty())
+        return open_path(path);
+    forget_recent(recent_, path);
+    store_recent();
+    content_.notice.post(translate_fill("File not found: {}", display_name(path)), now);
 }
 
 void App::remember_recent(const std::filesystem::path& path) {

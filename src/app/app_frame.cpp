@@ -70,10 +70,14 @@ void App::show_main_window(const Pass& pass) {
         .hooks = picture_hooks_,
         .commands = conductor_.commands,
         .clock = wall_clock_now(),
+        .recent = recent_,
+        .recent_shown = recent_shown_,
     };
     const ContentResult result = show_content(pass.ui, content_, frame);
     show_drop_hint(pass.ui);
     settings_open_ |= result.open_settings;
+    if (result.pick)
+        carry_out(pass, *result.pick);
     if (result.hide_pointer)
         pass.ui.set_cursor(gui::Cursor::None);
 }

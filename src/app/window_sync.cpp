@@ -6,6 +6,7 @@ namespace stillreel {
 
 void App::sync_windows(const Pass& pass) {
     sync_title(pass);
+    about_window_.show_about(pass.ui, about_open_);
     sync_proportions(pass);
 }
 

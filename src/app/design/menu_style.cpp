@@ -38,6 +38,12 @@ Response add_list_row(Ui& ui, Id id, Color lit_fill, float radius) {
     return row;
 }
 
+void add_menu_separator(Ui& ui, Color color) {
+    constexpr float HEIGHT = 9;
+    const Rect row = ui.allocate(HEIGHT);
+    ui.painter().line(row.at(LEFT_CENTER), row.at(RIGHT_CENTER), {1, color});
+}
+
 void show_tooltip(Ui& ui, const Response& widget, std::string_view text) {
     Frame frame = MENU_STYLE.frame;
     frame.shadow.offset = {0, 3};

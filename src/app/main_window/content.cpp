@@ -2,6 +2,9 @@
 
 #include "app/main_window/actual_size.h"
 #include "app/main_window/chrome.h"
+#include "app/main_window/context_menu.h"
+#include "app/main_window/file_menu.h"
+#include "app/main_window/start_screen.h"
 #include "app/stats/stats.h"
 
 namespace stillreel {
@@ -32,10 +35,18 @@ void show_overlay(Ui& ui, ContentState& state, const ContentFrame& frame, Conten
     result.open_settings = hud.open_settings;
 }
 
-void show_chrome(Ui& ui, ContentState& state, const ContentFrame& frame) {
-    const auto command = show_window_buttons(ui, ui.rect(), state.hud_alpha, frame.host.window_info().maximized);
+/// Gives the File menu's pick, but for Exit, which acts as the close button does.
+std::optional<UiAction> show_chrome(Ui& ui, ContentState& state, const ContentFrame& frame) {
+    auto command = show_window_buttons(ui, ui.rect(), state.hud_alpha, frame.host.window_info().maximized);
+    MenuBarResult menu = menu_bar(ui, ui.rect(), state.hud_alpha, frame.recent);
+    state.file_menu_open = menu.menu_shown;
+    if (menu.pick == UiAction(MenuCommand::Exit)) {
+        command = window_command::Close{};
+        menu.pick.reset();
+    }
     if (command && !frame.over_banner)
         frame.host.send_window_command(*command);
+    return menu.pick;
 }
 
 /// Whether the pointer is on one.
@@ -78,12 +89,18 @@ void handle_clicks(Ui& ui, ClickLogic& clicks, const Response& picture, ClickZon
 ContentResult show_content(Ui& ui, ContentState& state, const ContentFrame& frame) {
     const Rect area = ui.rect();
     ContentResult result;
+    const auto take = [&](std::optional<UiAction> pick) {
+        if (pick && !frame.over_banner)
+            result.pick = std::move(pick);
+    };
     state.pictures.sync(ui.context(), frame.view, frame.hooks);
     report_target_size(ui, state, frame);
 
     const Response picture = ui.interact(Id("picture"), area, Sense::PointerOnly);
     const bool presses_blocked = ui.context().any_popup_open() || frame.over_banner || state.end_at.open;
 
+    if (frame.view.idle())
+        take(show_start_screen(ui, area, frame.recent_shown));
     state.pictures.paint(ui.painter(), area, frame.view.insert_alpha, frame.insert_fit, frame.hooks);
     show_overlay(ui, state, frame, result);
 
@@ -91,7 +108,7 @@ ContentResult show_content(Ui& ui, ContentState& state, const ContentFrame& fram
     const bool chrome_shown = state.hud_alpha > 0 && !fullscreen;
     state.file_menu_open = false;
     if (chrome_shown)
-        show_chrome(ui, state, frame);
+        take(show_chrome(ui, state, frame));
     const bool on_border = handle_resize_borders(ui, frame);
     show_notice(ui, area, state.notice, frame.view.error);
 
@@ -101,6 +118,7 @@ ContentResult show_content(Ui& ui, ContentState& state, const ContentFrame& fram
                            : chrome_shown && ui.pointer().within(top_strip(area)) ? ClickZone::TopStrip
                                                                                   : ClickZone::Video;
     handle_clicks(ui, state.clicks, picture, zone, frame);
+    take(video_context_menu(ui, picture, frame.view, fullscreen));
     return result;
 }
 

@@ -4,6 +4,7 @@
 #include "app/main_window/clicks.h"
 #include "app/main_window/hud.h"
 #include "app/main_window/notice.h"
+#include "app/main_window/ui_action.h"
 #include "app/main_window/video_pictures.h"
 #include "kit/base/channel.h"
 
@@ -33,12 +34,17 @@ struct ContentFrame {
     const VideoHooks& hooks;
     const Sender<ConductorCommand>& commands;
     ClockReading clock = {};
+    /// All recent files, for the File menu, and those that exist, for the start screen.
+    std::span<const std::filesystem::path> recent;
+    std::span<const std::filesystem::path> recent_shown;
 };
 
 /// What is left for the application to do.
 struct ContentResult {
     bool hide_pointer = false;
     bool open_settings = false;
+    /// What was picked on the start screen or in a menu.
+    std::optional<UiAction> pick;
 };
 
 ContentResult show_content(gui::Ui& ui, ContentState& state, const ContentFrame& frame);

@@ -34,8 +34,12 @@ bool same_path(const fs::path& a, const fs::path& b) {
     return same_components(a, b) || lower_case(a) == lower_case(b);
 }
 
-void push_recent(RecentFiles& recent, fs::path path) {
+void forget_recent(RecentFiles& recent, const fs::path& path) {
     std::erase_if(recent, [&](const fs::path& entry) { return same_path(entry, path); });
+}
+
+void push_recent(RecentFiles& recent, fs::path path) {
+    forget_recent(recent, path);
     recent.insert(recent.begin(), std::move(path));
     if (recent.size() > MAX_RECENT_FILES)
         recent.resize(MAX_RECENT_FILES);

@@ -16,6 +16,9 @@ using RecentFiles = std::vector<std::filesystem::path>;
 /// The paths differ in their separators and "." components only, or in letter case only.
 bool same_path(const std::filesystem::path& a, const std::filesystem::path& b);
 
+/// Removes any entry for the same file.
+void forget_recent(RecentFiles& recent, const std::filesystem::path& path);
+
 /// Puts the path first, in place of any entry for the same file, and drops the oldest beyond the limit.
 void push_recent(RecentFiles& recent, std::filesystem::path path);
 

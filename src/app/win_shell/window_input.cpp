@@ -79,6 +79,12 @@ bool WindowInput::translate(HWND window, UINT message, WPARAM wparam, LPARAM lpa
     case WM_MOUSEWHEEL: events_.push_back(WheelTurned{GET_WHEEL_DELTA_WPARAM(wparam) / float{WHEEL_DELTA}}); break;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: press_key(window, wparam, HIWORD(lparam) & KF_REPEAT); break;
+    // Without a position it comes from the menu key or Shift+F10; with one, from a click on the title bar.
+    case WM_CONTEXTMENU:
+        if (GET_X_LPARAM(lparam) != -1 || GET_Y_LPARAM(lparam) != -1)
+            return false;
+        events_.push_back(KeyPress{Key::Menu});
+        break;
     case WM_CHAR: type(static_cast<wchar_t>(wparam)); break;
     default: return false;
     }

@@ -12,7 +12,7 @@
 namespace stillreel::gui {
 
 /// The keys that the interface reads, by their place on the keyboard rather than by the character they type.
-enum class Key { Tab, Enter, Escape, Space, Backspace, Delete, Left, Right, Up, Down, Comma, E, F, M, O, W };
+enum class Key { Tab, Enter, Escape, Space, Backspace, Delete, Left, Right, Up, Down, Menu, Comma, E, F, M, O, W };
 
 struct Modifiers {
     bool ctrl = false;
