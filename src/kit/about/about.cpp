@@ -56,7 +56,8 @@ Rect allocate_item(Ui& ui, float height) {
     return ui.allocate(std::ceil(height));
 }
 
-/// Wrapped to the region's width, and put at the `anchor` of its row. Gives where its last line ends, at that line's top.
+/// Wrapped to the region's width, and put at the `anchor` of its row. Gives where its last line ends, at that line's
+/// top.
 Vec2 add_text(Ui& ui, Anchor anchor, const Span& span) {
     const Text text = ui.painter().layout(span, ui.rect().width());
     const Vec2 corner = ui.painter().text(allocate_item(ui, text.size.y).at(anchor), anchor, text).at(LEFT_TOP);

@@ -32,13 +32,17 @@ struct ContentDriver {
 
     void show(gui::Ui& ui) {
         const Sender<ConductorCommand> sender = conductor.sender();
-        show_content(ui, state,
-                     {.view = view,
-                      .insert_fit = insert_fit,
-                      .over_banner = over_banner,
-                      .host = host,
-                      .hooks = hooks,
-                      .commands = sender});
+        const ContentResult result = show_content(ui, state,
+                                                  {.view = view,
+                                                   .insert_fit = insert_fit,
+                                                   .over_banner = over_banner,
+                                                   .host = host,
+                                                   .hooks = hooks,
+                                                   .commands = sender,
+                                                   .recent = recent,
+                                                   .recent_shown = recent});
+        if (result.pick)
+            picks.push_back(*result.pick);
     }
 
     /// What the conductor was sent since the last call, apart from the area's size.
@@ -53,6 +57,8 @@ struct ContentDriver {
     ConductorView view{.main = deck({640, 360})};
     InsertFit insert_fit = InsertFit::Fit;
     bool over_banner = false;
+    std::vector<std::filesystem::path> recent;
+    std::vector<UiAction> picks;
     FakeHost host;
     VideoQuadHooks hooks;
     Receiver<ConductorCommand> conductor;
