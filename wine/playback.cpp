@@ -77,7 +77,6 @@ HRESULT Playback::seek(double time) {
         wanted_seek_ = status_.position = std::clamp(time, 0.0, status_.info->duration);
         status_.seeking = true;
         status_.ended = false;
-        std::erase_if(events_, [](const Event& event) { return event.kind == MF_MEDIA_ENGINE_EVENT_ENDED; });
         raise({MF_MEDIA_ENGINE_EVENT_SEEKING});
     });
 }

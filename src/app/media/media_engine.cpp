@@ -19,13 +19,7 @@ public:
     explicit MediaNotify(std::shared_ptr<EngineEvents> events) : events_(std::move(events)) {}
 
     STDMETHODIMP EventNotify(DWORD event, DWORD_PTR param1, DWORD param2) override {
-        switch (event) {
-        case MF_MEDIA_ENGINE_EVENT_ERROR:
-            events_->set_error(translate_fill("code {}, HRESULT {}", param1, std::format("0x{:08X}", param2)));
-            break;
-        case MF_MEDIA_ENGINE_EVENT_CANPLAY: events_->can_play = true; break;
-        case MF_MEDIA_ENGINE_EVENT_ENDED: events_->ended = true; break;
-        }
+        events_->record(event, param1, param2);
         return S_OK;
     }
 
@@ -80,6 +74,18 @@ Result<> start_loading(IMFMediaEngine& engine, const std::filesystem::path& path
 }
 
 } // namespace
+
+void EngineEvents::record(DWORD event, DWORD_PTR param1, DWORD param2) {
+    switch (event) {
+    case MF_MEDIA_ENGINE_EVENT_ERROR:
+        set_error(translate_fill("code {}, HRESULT {}", param1, std::format("0x{:08X}", param2)));
+        break;
+    case MF_MEDIA_ENGINE_EVENT_CANPLAY: can_play_ = true; break;
+    case MF_MEDIA_ENGINE_EVENT_SEEKING:
+    case MF_MEDIA_ENGINE_EVENT_SEEKED: advance(Progress::SeekExpected, Progress::Underway); break;
+    case MF_MEDIA_ENGINE_EVENT_ENDED: advance(Progress::Underway, Progress::Ended); break;
+    }
+}
 
 std::optional<std::string> EngineEvents::error() const {
     const std::lock_guard lock(mutex_);

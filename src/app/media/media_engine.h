@@ -16,14 +16,23 @@ namespace stillreel {
 /// What an engine has reported, from its own threads.
 class EngineEvents {
 public:
-    std::atomic<bool> can_play = false;
-    std::atomic<bool> ended = false;
-
-    /// The last one.
-    std::optional<std::string> error() const;
+    void record(DWORD event, DWORD_PTR param1, DWORD param2);
+    /// Clears `ended`. An end that was reported before the seek, and is still on its way, is ignored.
+    void expect_seek() { progress_ = Progress::SeekExpected; }
     void set_error(std::string text);
 
+    bool can_play() const { return can_play_; }
+    bool ended() const { return progress_ == Progress::Ended; }
+    /// The last one.
+    std::optional<std::string> error() const;
+
 private:
+    enum class Progress { Underway, SeekExpected, Ended };
+
+    void advance(Progress from, Progress to) { progress_.compare_exchange_strong(from, to); }
+
+    std::atomic<bool> can_play_ = false;
+    std::atomic<Progress> progress_ = Progress::Underway;
     mutable std::mutex mutex_;
     std::optional<std::string> error_;
 };

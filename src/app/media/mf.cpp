@@ -39,7 +39,7 @@ public:
             open_engine(MF_MEDIA_ENGINE_AUDIOONLY);
             return poll();
         }
-        if (!events_->can_play)
+        if (!events_->can_play())
             return Loading{};
         ready_ = true;
         seek(0);
@@ -95,7 +95,7 @@ public:
         const double target = seconds > 0 ? std::min(seconds, end > 0 ? end : seconds) : 0;
         if (!playing_)
             engine_->Pause();
-        events_->ended = false;
+        events_->expect_seek();
         seek_target_ = target;
         if (ComPtr<IMFMediaEngineEx> extended; SUCCEEDED(engine_->QueryInterface(IID_PPV_ARGS(&extended))))
             extended->SetCurrentTimeEx(target, MF_MEDIA_ENGINE_SEEK_MODE_NORMAL);
@@ -119,7 +119,7 @@ public:
         return playing_;
     }
 
-    bool is_ended() override { return events_->ended || (engine_ && engine_->IsEnded()); }
+    bool is_ended() override { return events_->ended() || (engine_ && engine_->IsEnded()); }
 
     void set_volume(float volume) override {
         volume_ = std::clamp(volume, 0.0f, 1.0f);

@@ -52,6 +52,10 @@ std::unique_ptr<Deck> open_playable(const std::filesystem::path& path) {
     return deck;
 }
 
+bool plays_past(Deck& deck, double time) {
+    return eventually([&] { return deck.position() > time; });
+}
+
 EngineFrame first_frame(Deck& deck) {
     if (!eventually([&] { return deck.picture().picture != nullptr; }))
         throw std::runtime_error("no picture");

@@ -18,6 +18,9 @@ LoadState load(Deck& deck);
 /// A deck that has become playable. Throws otherwise, which fails the test.
 std::unique_ptr<Deck> open_playable(const std::filesystem::path& path);
 
+/// Waits until the position is beyond `time`.
+[[nodiscard]] bool plays_past(Deck& deck, double time);
+
 /// Waits for the deck's first picture.
 EngineFrame first_frame(Deck& deck);
 

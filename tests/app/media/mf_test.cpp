@@ -2,6 +2,8 @@
 
 #include "decks.h"
 
+#include "app/media/media_device.h"
+#include "app/media/media_engine.h"
 #include "kit/base/com_object.h"
 #include "kit/base/file.h"
 #include "support/eventually.h"
@@ -11,7 +13,6 @@
 #include <cmath>
 
 #include <gmock/gmock.h>
-#include <mferror.h>
 
 namespace stillreel {
 namespace {
@@ -21,10 +22,6 @@ constexpr double PICTURE_SLACK = 0.07;
 
 bool comes_to_show(Deck& deck, double time) {
     return eventually([&] { return std::abs(shown_time(deck).value_or(-1) - time) < PICTURE_SLACK; });
-}
-
-bool plays_past(Deck& deck, double time) {
-    return eventually([&] { return deck.position() > time; });
 }
 
 TEST(MfDeck, OpensPausedOnItsFirstFrame) {
@@ -117,6 +114,16 @@ TEST(MfDeck, EndsAndStartsAgainWhicheverStreamsItHas) {
     }
 }
 
+TEST(EngineEvents, AnEndFromBeforeASeekDoesNotCount) {
+    EngineEvents events;
+    events.expect_seek();
+    events.record(MF_MEDIA_ENGINE_EVENT_ENDED, 0, 0);
+    events.record(MF_MEDIA_ENGINE_EVENT_SEEKING, 0, 0);
+    EXPECT_FALSE(events.ended());
+    events.record(MF_MEDIA_ENGINE_EVENT_ENDED, 0, 0);
+    EXPECT_TRUE(events.ended());
+}
+
 TEST(MfDeck, StartsNoLouderThanItIsMeantToBe) {
     const auto deck = open_playable(clip("blue.mp4"));
     const EngineFrame frame = first_frame(*deck);
@@ -147,6 +154,89 @@ TEST(MfDeck, SaysWhyAFileIsUnreadable) {
         EXPECT_THAT(std::get<Unreadable>(state).text,
                     testing::MatchesRegex("Could not read the file " + name + ": code 4, HRESULT 0x\\w+"));
     }
+}
+
+/// Stands in for the engines' class while it lives. The engines are real, and the test can speak for them.
+class EngineSpy {
+public:
+    struct Made {
+        DWORD flags;
+        ComPtr<IMFMediaEngineNotify> notify;
+    };
+    std::vector<Made> made;
+    HRESULT outcome = S_OK;
+
+    EngineSpy() {
+        join_com_apartment();
+        CoCreateInstance(CLSID_MFMediaEngineClassFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&real_));
+        CoRegisterClassObject(CLSID_MFMediaEngineClassFactory, make_com<ClassObject>(*this).Get(), CLSCTX_INPROC_SERVER,
+                              REGCLS_MULTIPLEUSE, &cookie_);
+    }
+    ~EngineSpy() { CoRevokeClassObject(cookie_); }
+
+    void report_error() {
+        made.back().notify->EventNotify(MF_MEDIA_ENGINE_EVENT_ERROR, MF_MEDIA_ENGINE_ERR_DECODE, 0x00AB12CD);
+    }
+
+private:
+    struct Factory : ComObject<IMFMediaEngineClassFactory> {
+        EngineSpy& spy;
+        explicit Factory(EngineSpy& owner) : spy(owner) {}
+        STDMETHODIMP CreateInstance(DWORD flags, IMFAttributes* attributes, IMFMediaEngine** engine) override {
+            attributes->GetUnknown(MF_MEDIA_ENGINE_CALLBACK, IID_PPV_ARGS(&spy.made.emplace_back(flags).notify));
+            return FAILED(spy.outcome) ? spy.outcome : spy.real_->CreateInstance(flags, attributes, engine);
+        }
+        STDMETHODIMP CreateTimeRange(IMFMediaTimeRange**) override { return E_NOTIMPL; }
+        STDMETHODIMP CreateError(IMFMediaError**) override { return E_NOTIMPL; }
+    };
+
+    struct ClassObject : ComObject<IClassFactory> {
+        EngineSpy& spy;
+        explicit ClassObject(EngineSpy& owner) : spy(owner) {}
+        STDMETHODIMP CreateInstance(IUnknown*, REFIID id, void** object) override {
+            return make_com<Factory>(spy)->QueryInterface(id, object);
+        }
+        STDMETHODIMP LockServer(BOOL) override { return S_OK; }
+    };
+
+    ComPtr<IMFMediaEngineClassFactory> real_;
+    DWORD cookie_ = 0;
+};
+
+TEST(MfDeck, TriesOnceMoreWithoutVideoAndReportsALaterErrorOnce) {
+    EngineSpy spy;
+    const auto deck = open_mf_deck(clip("blue.mp4"));
+    spy.report_error();
+    EXPECT_EQ(deck->take_error(), std::nullopt);
+    ASSERT_TRUE(std::holds_alternative<Playable>(load(*deck)));
+    ASSERT_EQ(spy.made.size(), 2u);
+    EXPECT_EQ(spy.made[1].flags, MF_MEDIA_ENGINE_AUDIOONLY);
+    deck->play();
+    EXPECT_TRUE(plays_past(*deck, 0.2));
+    EXPECT_EQ(deck->video_size(), VideoSize{});
+    EXPECT_FALSE(deck->picture().picture);
+
+    spy.report_error();
+    EXPECT_TRUE(std::holds_alternative<Playable>(deck->poll()));
+    EXPECT_EQ(deck->take_error(), "Could not read the file blue.mp4: code 3, HRESULT 0x00AB12CD");
+    EXPECT_EQ(deck->take_error(), std::nullopt);
+}
+
+TEST(MfDeck, WithoutAnEngineIsUnreadableAndDoesNothing) {
+    EngineSpy spy;
+    spy.outcome = E_OUTOFMEMORY;
+    const auto deck = open_mf_deck(clip("blue.mp4"));
+    EXPECT_THAT(std::get<Unreadable>(deck->poll()).text,
+                testing::StartsWith("Could not read the file blue.mp4: IMFMediaEngineClassFactory::CreateInstance: "
+                                    "HRESULT 0x8007000E ("));
+    deck->play();
+    deck->set_muted(true);
+    deck->set_rate(1.2);
+    deck->seek(1);
+    EXPECT_FALSE(deck->is_playing());
+    deck->pause();
+    EXPECT_EQ(deck->position(), 0);
+    EXPECT_EQ(deck->picture().serial, 0u);
 }
 
 TEST(MfDeck, OpensNamesInAnyScriptAndOfAnyLength) {

@@ -1,0 +1,106 @@
+// What the engine of wine/ owes beyond what the deck's tests show.
+#include "decks.h"
+
+#include "app/media/mf.h"
+#include "app/media/mf_preview.h"
+#include "kit/base/file.h"
+#include "kit/base/win32.h"
+#include "support/eventually.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <mferror.h>
+#include <tlhelp32.h>
+
+namespace stillreel {
+namespace {
+
+TEST(WineEngine, FitsTheWantedPartOfTheFrameIntoTheTargetAndTouchesNothingElse) {
+    const auto deck = open_playable(clip("blue.mp4"));
+    deck->seek(5);
+    ASSERT_TRUE(eventually([&] { return shown_time(*deck) > 4.9; }));
+    IMFMediaEngine& engine = *first_frame(*deck).engine;
+
+    // The picture comes to lie in the rows 55 to 145 of the right half.
+    const RgbaImage boxed = transferred(engine, {320, 200}, {160, 20, 320, 180});
+    EXPECT_TRUE(has_colour(boxed, 0.49, 0.5, GREEN));
+    EXPECT_TRUE(has_colour(boxed, 0.75, 0.05, GREEN));
+    EXPECT_TRUE(has_colour(boxed, 0.75, 0.26, BLACK));
+    EXPECT_TRUE(has_colour(boxed, 0.75, 0.29, BLUE));
+    EXPECT_TRUE(has_colour(boxed, 0.72, 0.43, WHITE));
+    EXPECT_TRUE(has_colour(boxed, 0.78, 0.43, BLUE));
+    EXPECT_TRUE(has_colour(boxed, 0.75, 0.74, BLACK));
+
+    const MFVideoNormalizedRect inside_the_bar{0.1f, 0.3f, 0.2f, 0.4f};
+    EXPECT_TRUE(has_colour(transferred(engine, {160, 90}, {0, 0, 160, 90}, &inside_the_bar), 0.9, 0.9, WHITE));
+    EXPECT_TRUE(transferred(engine, {160, 90}, {0, 0, 161, 90}).pixels.empty());
+}
+
+TEST(WineEngine, HasNoNewFrameWhilePausedAndRefusesCallsAfterShutdown) {
+    auto deck = open_playable(clip("blue.mp4"));
+    const std::shared_ptr<IMFMediaEngine> engine = first_frame(*deck).engine;
+    ASSERT_TRUE(eventually([&] { return !engine->IsSeeking(); }));
+    LONGLONG stamp = 0;
+    engine->OnVideoStreamTick(&stamp);
+    EXPECT_EQ(engine->OnVideoStreamTick(&stamp), S_FALSE);
+
+    deck.reset();
+    for (const HRESULT code : {engine->Play(), engine->Pause(), engine->SetVolume(1), engine->SetCurrentTime(1),
+                               engine->SetPlaybackRate(1), engine->OnVideoStreamTick(&stamp), engine->Shutdown()})
+        EXPECT_EQ(code, MF_E_SHUTDOWN);
+    EXPECT_TRUE(transferred(*engine, {640, 360}, {0, 0, 640, 360}).pixels.empty());
+}
+
+TEST(WineEngine, StopsWhereAFileWasCutWhileItPlayedAndOutlivesItsDeletion) {
+    const TempFolder folder;
+    std::filesystem::copy_file(clip("blue.mp4"), folder / "clip.mp4");
+    const auto deck = open_playable(folder / "clip.mp4");
+    deck->play();
+    std::filesystem::resize_file(folder / "clip.mp4", std::filesystem::file_size(folder / "clip.mp4") / 8);
+    ASSERT_TRUE(remove_file(folder / "clip.mp4"));
+    deck->seek(0.5);
+    EXPECT_TRUE(eventually([&] { return deck->is_ended() || deck->take_error(); }));
+    EXPECT_LT(deck->position(), 5);
+}
+
+int thread_count() {
+    const UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+    THREADENTRY32 entry{.dwSize = sizeof(entry)};
+    int count = 0;
+    for (BOOL more = Thread32First(snapshot.get(), &entry); more; more = Thread32Next(snapshot.get(), &entry))
+        count += entry.th32OwnerProcessID == GetCurrentProcessId();
+    return count;
+}
+
+/// Wine's GetProcessHandleCount always says 0.
+int handle_count() {
+    constexpr std::uintptr_t HANDLE_STEP = 4;
+    int count = 0;
+    for (std::uintptr_t index = 1; index < 1000; ++index) {
+        DWORD flags = 0;
+        count += GetHandleInformation(reinterpret_cast<HANDLE>(index * HANDLE_STEP), &flags);
+    }
+    return count;
+}
+
+TEST(WineEngine, LeavesNoThreadOrHandleBehindWheneverItIsClosed) {
+    constexpr int ROUNDS = 15;
+    // Wine's thread pools keep a few.
+    constexpr int SLACK = ROUNDS - 3;
+    const int threads = thread_count();
+    const int handles = handle_count();
+    for (int round = 0; round < ROUNDS; ++round) {
+        const auto loading = open_mf_deck(clip("blue.mp4"));
+        const auto playing = open_playable(clip("blue.mp4"));
+        playing->play();
+        playing->seek(round % 10);
+        precise_sleep(Seconds(0.003 * round));
+        const auto just_opened = open_mf_deck(clip("blue.mp4"));
+        EXPECT_TRUE(read_thumbnail(clip("blue.mp4")));
+    }
+    EXPECT_TRUE(eventually([&] { return thread_count() <= threads + SLACK && handle_count() <= handles + SLACK; }))
+        << thread_count() - threads << " more threads, " << handle_count() - handles << " more handles";
+}
+
+} // namespace
+} // namespace stillreel
