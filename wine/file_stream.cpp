@@ -16,6 +16,13 @@ constexpr Seconds HELD_UP{0.025};
 struct BoxHeader {
     std::uint32_t big_endian_size;
     std::array<char, 4> type;
+    /// Only there when the size reads 1.
+    std::uint64_t big_endian_large_size;
+
+    std::uint64_t size() const {
+        const std::uint32_t small = std::byteswap(big_endian_size);
+        return small == 1 ? std::byteswap(big_endian_large_size) : small;
+    }
 
     bool is(std::string_view name) const { return std::ranges::equal(type, name); }
 };
@@ -30,9 +37,14 @@ HRESULT FileStream::open(const wchar_t* path) {
     file_.reset(handle);
     LARGE_INTEGER size{};
     GetFileSizeEx(handle, &size);
-    length_ = stated_length(size.QuadPart);
+    length_ = size.QuadPart;
     ration_ = RATION_BYTES;
-    return S_OK;
+    return make_up_for_cut();
+}
+
+Seconds FileStream::idle_time() {
+    const std::lock_guard lock(mutex_);
+    return last_read_ ? monotonic_now() - *last_read_ : Seconds(0);
 }
 
 HRESULT FileStream::GetCapabilities(DWORD* capabilities) {
@@ -77,18 +89,27 @@ HRESULT FileStream::read_at(QWORD offset, std::span<BYTE> bytes) const {
     return S_OK;
 }
 
-QWORD FileStream::stated_length(QWORD real_length) const {
-    for (QWORD offset = 0; offset < real_length;) {
+HRESULT FileStream::make_up_for_cut() {
+    constexpr QWORD SMALLEST_BOX = 8;
+    // More than any first sample, and little enough to be read through at once.
+    constexpr QWORD MOST_ZEROS = 16 << 20;
+    bool has_index = false;
+    bool has_samples = false;
+    for (QWORD offset = 0; offset < length_;) {
         BoxHeader box{};
-        read_at(offset, {reinterpret_cast<BYTE*>(&box), sizeof(box)});
-        const std::uint32_t size = std::byteswap(box.big_endian_size);
-        if ((offset == 0 && !box.is("ftyp")) || size < sizeof(box))
+        RETURN_IF_FAILED(read_at(offset, {reinterpret_cast<BYTE*>(&box), sizeof(box)}));
+        if (offset == 0 && !box.is("ftyp"))
+            return S_OK;
+        const QWORD left = length_ - offset;
+        has_index |= box.is("moov") && box.size() <= left;
+        has_samples |= box.is("mdat");
+        if (box.is("mdat") && box.size() > left)
+            length_ += std::min(box.size() - left, MOST_ZEROS);
+        if (box.size() < SMALLEST_BOX || box.size() > left)
             break;
-        offset += size;
-        if (box.is("mdat"))
-            return std::max(offset, real_length);
+        offset += box.size();
     }
-    return real_length;
+    return has_index && has_samples ? S_OK : MF_E_INVALID_FILE_FORMAT;
 }
 
 void FileStream::set_demand(std::optional<Instant> since) {
@@ -110,6 +131,7 @@ void FileStream::take_from_ration(ULONG count) {
         }
     }
     ration_ -= count;
+    last_read_ = monotonic_now();
 }
 
 } // namespace stillreel::wine

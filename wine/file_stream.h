@@ -12,8 +12,8 @@ namespace stillreel::wine {
 
 /// A file for Wine's media source to read, which guards against two of its habits:
 /// - It reads the whole file into memory as fast as it can. So reading is rationed.
-/// - It waits for ever for the first sample of an MP4 file that stops before it. So a file that was cut short is
-///   made up to its stated length with zeros, which the decoder refuses.
+/// - It can wait for ever on an MP4 file that was cut short. So one that stops in or just after its index is
+///   refused, and one that stops later is made up to its stated length with zeros, which the decoder refuses.
 class FileStream final : public ComObject<IMFByteStream> {
 public:
     /// Marks a call that may be waiting for data. Another ration is given only while such a call is held up.
@@ -29,6 +29,8 @@ public:
     };
 
     HRESULT open(const wchar_t* path);
+    /// The time since the last read; 0 before the first. Any thread may ask.
+    Seconds idle_time();
 
     STDMETHODIMP GetCapabilities(DWORD* capabilities) override;
     STDMETHODIMP GetLength(QWORD* length) override;
@@ -50,7 +52,7 @@ public:
 private:
     /// What lies beyond the end of the file reads as zeros.
     HRESULT read_at(QWORD offset, std::span<BYTE> bytes) const;
-    QWORD stated_length(QWORD real_length) const;
+    HRESULT make_up_for_cut();
     void set_demand(std::optional<Instant> since);
     void take_from_ration(ULONG count);
 
@@ -62,6 +64,7 @@ private:
     std::mutex mutex_;
     std::condition_variable demand_changed_;
     std::optional<Instant> demand_since_;
+    std::optional<Instant> last_read_;
     std::int64_t ration_ = 0;
 };
 

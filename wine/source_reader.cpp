@@ -4,6 +4,9 @@
 #include "quiet_exit.h"
 #include "video_frame.h"
 
+#include "kit/base/thread.h"
+
+#include <future>
 #include <optional>
 
 namespace stillreel::wine {
@@ -126,17 +129,33 @@ private:
     std::optional<DWORD> rgb_stream_;
 };
 
-HRESULT create_source(FileStream& file, ComPtr<IMFMediaSource>& source) {
+/// Null when the file is not understood.
+ComPtr<IMFMediaSource> resolve_source(FileStream& file) {
     // Wine picks a handler by the name's extension. This one is GStreamer's, which goes by the contents.
     constexpr wchar_t ANY_VIDEO[] = L"video.mp4";
     ComPtr<IMFSourceResolver> resolver;
-    RETURN_IF_FAILED(MFCreateSourceResolver(&resolver));
     MF_OBJECT_TYPE type;
     ComPtr<IUnknown> object;
-    if (FAILED(
+    ComPtr<IMFMediaSource> source;
+    if (SUCCEEDED(MFCreateSourceResolver(&resolver)) &&
+        SUCCEEDED(
             resolver->CreateObjectFromByteStream(&file, ANY_VIDEO, MF_RESOLUTION_MEDIASOURCE, nullptr, &type, &object)))
-        return MF_E_UNSUPPORTED_BYTESTREAM_TYPE;
-    return object.As(&source);
+        object.As(&source);
+    return source;
+}
+
+/// Should Wine get stuck on a damaged file after all, that costs its threads, but the caller has an answer.
+ComPtr<IMFMediaSource> resolve_source_or_give_up(const ComPtr<FileStream>& file) {
+    constexpr Seconds STUCK{10};
+    const auto promise = std::make_shared<std::promise<ComPtr<IMFMediaSource>>>();
+    auto source = promise->get_future();
+    if (!spawn_thread("source resolver", [promise, file] { promise->set_value(resolve_source(*file.Get())); }))
+        return nullptr;
+    while (source.wait_for(Seconds(1)) != std::future_status::ready) {
+        if (file->idle_time() > STUCK)
+            return nullptr;
+    }
+    return source.get();
 }
 
 HRESULT create_wines_reader(IMFMediaSource& source, ComPtr<IMFSourceReader>& reader) {
@@ -154,8 +173,9 @@ HRESULT create_reader(const wchar_t* path, bool video_processing, IMFSourceReade
     const auto file = make_com<FileStream>();
     RETURN_IF_FAILED(file->open(path));
     const FileStream::Demand demand(*file.Get());
-    ComPtr<IMFMediaSource> source;
-    RETURN_IF_FAILED(create_source(*file.Get(), source));
+    const ComPtr<IMFMediaSource> source = resolve_source_or_give_up(file);
+    if (!source)
+        return MF_E_UNSUPPORTED_BYTESTREAM_TYPE;
     ComPtr<IMFSourceReader> wines;
     RETURN_IF_FAILED(create_wines_reader(*source.Get(), wines));
     *reader = make_com<SourceReader>(std::move(wines), file, video_processing).Detach();
