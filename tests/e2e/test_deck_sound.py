@@ -6,7 +6,7 @@ from statistics import median
 
 import pytest
 
-from clips import make_clip
+from player import make_clip
 from room import SAMPLE_RATE, record
 from wine import PATIENCE, PROGRAMS, environment, windows_path
 
