@@ -1,6 +1,9 @@
 #include "app/app.h"
 
+#include "app/conductor/builtin_clip.h"
+#include "app/design/file_dialog.h"
 #include "app/design/fonts.h"
+#include "app/media/mf_preview.h"
 #include "app/product/product.h"
 #include "kit/links/links_plugin.h"
 
@@ -19,7 +22,9 @@ AboutInfo about_info() {
 
 App::App(gui::Context& context, LaunchArgs args, ShellHandles handles)
     : picture_hooks_(handles.picture_hooks), settings_file_(std::move(args.settings_file)),
-      settings_(std::move(args.settings)), about_window_(about_info()), title_(PRODUCT_NAME) {
+      settings_(std::move(args.settings)),
+      settings_window_{read_thumbnail, pick_video_file, [] { return find_builtin_clip(); }},
+      about_window_(about_info()), title_(PRODUCT_NAME) {
     install_fonts(context);
     install_links_plugin(context);
 

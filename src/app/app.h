@@ -4,6 +4,7 @@
 #include "app/launch/launch_args.h"
 #include "app/main_window/content.h"
 #include "app/main_window/shortcuts.h"
+#include "app/settings_ui/settings_window.h"
 #include "app/store/recent.h"
 #include "app/update/updater.h"
 #include "kit/about/about.h"
@@ -55,12 +56,14 @@ private:
     // window_sync.cpp
     void sync_windows(const Pass& pass);
     void sync_title(const Pass& pass);
+    void apply_settings();
     void sync_proportions(const Pass& pass);
 
     const VideoHooks& picture_hooks_;
     ConductorLink conductor_;
     SettingsFile settings_file_;
     Settings settings_;
+    bool last_save_failed_ = false;
 
     RecentFiles recent_;
     /// Those of `recent_` that exist.
@@ -68,7 +71,7 @@ private:
     bool start_screen_shown_ = false;
 
     ContentState content_;
-    bool settings_open_ = false;
+    SettingsWindow settings_window_;
     AboutWindow about_window_;
     bool about_open_ = false;
 

@@ -10,8 +10,12 @@ bool Insert::operator==(const Insert& other) const {
            same_components(path, other.path);
 }
 
+Insert default_insert() {
+    return {.enabled = true, .time = 9 * SECONDS_PER_HOUR, .builtin = true};
+}
+
 Settings default_settings() {
-    return {.inserts = {{.enabled = true, .time = 9 * SECONDS_PER_HOUR, .builtin = true}}};
+    return {.inserts = {default_insert()}};
 }
 
 } // namespace stillreel

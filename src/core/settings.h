@@ -43,7 +43,10 @@ struct Settings {
     bool operator==(const Settings&) const = default;
 };
 
-/// The settings of a first launch: the built-in clip at 09:00.
+/// The built-in clip at 09:00.
+Insert default_insert();
+
+/// The settings of a first launch, which hold `default_insert`.
 Settings default_settings();
 
 } // namespace stillreel

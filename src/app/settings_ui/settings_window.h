@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/settings_ui/thumbnails.h"
+#include "core/settings.h"
+
+namespace stillreel {
+
+/// The settings window's state, and what it needs of the system. Main thread only.
+struct SettingsWindow {
+    using ClipPath = std::optional<std::filesystem::path>;
+
+    ThumbReader thumb_reader;
+    /// Shows the file dialog and waits for it.
+    std::function<ClipPath(std::string_view title)> pick_video_file;
+    std::function<ClipPath()> find_builtin_clip;
+
+    /// Anybody may set it; the window clears it.
+    bool settings_open = false;
+
+    /// What the window has learnt of the disk since it opened.
+    struct Clips {
+        ClipPath builtin_clip;
+        Thumbnails thumbnails;
+    };
+    std::optional<Clips> clips;
+};
+
+/// Shows the window while it is open, and lets the user edit `settings` in it. True when a control was used, even
+/// to pick what was there before.
+bool show_settings_window(gui::Ui& main_ui, SettingsWindow& window, Settings& settings);
+
+} // namespace stillreel
