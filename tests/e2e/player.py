@@ -68,6 +68,15 @@ class Window:
         xdotool("windowsize", self.id, width, height)
         eventually(lambda: self.size() == (width, height))
 
+    def place(self, x, y):
+        """Moves the window, with its frame, to that place of the screen."""
+        xdotool("windowmove", self.id, x, y)
+        eventually(lambda: 0 <= self.box().x - x < 10)
+
+    def minimise(self):
+        xdotool("windowminimize", self.id)
+        eventually(lambda: not self.visible())
+
     def screenshot(self):
         x, y, width, height = self.box()
         return ImageGrab.grab((x, y, x + width, y + height), xdisplay="")
