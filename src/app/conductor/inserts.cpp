@@ -30,11 +30,11 @@ void prepare_insert_clip(Conductor& conductor, std::size_t index) {
 }
 
 void finish_insert(Conductor& conductor) {
-    const bool resume = conductor.active_insert->main_was_playing;
-    stop_insert(conductor);
     // A video can run out while its sound falls for the pause. Playing it then would start it over.
-    if (resume && !conductor.main->is_ended())
+    if (conductor.active_insert->main_was_playing && !conductor.main->is_ended())
         conductor.main->play();
+    // The clip is silent by now, and the main video should not wait for its engine to shut down.
+    stop_insert(conductor);
 }
 
 void enter_phase(ActiveInsert& insert, InsertPhase phase, Instant now) {
