@@ -5,7 +5,6 @@
 #include "app/store/settings_json.h"
 #include "kit/base/log.h"
 #include "kit/base/text.h"
-#include "kit/folders/broken_copy.h"
 
 namespace stillreel {
 namespace {
@@ -19,18 +18,18 @@ fs::path settings_path(const SettingsFile& file) {
 }
 
 /// Gives the copy, if one was needed and could be made.
-std::optional<fs::path> keep_copy(SettingsFile& file, std::string_view bytes) {
+std::optional<fs::path> keep_copy(SettingsFile& file, std::string_view bytes, CopyKeeper keeper) {
     const bool worth_keeping = !is_blank_json_file(bytes);
-    const std::optional<fs::path> copy = worth_keeping ? keep_broken_copy(settings_path(file), bytes) : std::nullopt;
+    const std::optional<fs::path> copy = worth_keeping ? keeper(settings_path(file), bytes) : std::nullopt;
     file.needs_copy = worth_keeping && !copy;
     return copy;
 }
 
-Result<> rescue_unloaded_file(SettingsFile& file) {
+Result<> rescue_unloaded_file(SettingsFile& file, CopyKeeper keeper) {
     const FileResult<std::string> bytes = read_file(settings_path(file));
     if (!bytes && !bytes.error().not_found())
         return fail("the existing settings.json cannot be read, so it is left alone: " + bytes.error().text());
-    if (const std::optional<fs::path> copy = keep_copy(file, bytes.value_or("")))
+    if (const std::optional<fs::path> copy = keep_copy(file, bytes.value_or(""), keeper))
         log_warn(LOG_TARGET, "the settings.json that was not loaded is kept at {}", path_text(*copy));
     if (file.needs_copy)
         return fail("the existing settings.json cannot be copied, so it is left alone");
@@ -39,7 +38,7 @@ Result<> rescue_unloaded_file(SettingsFile& file) {
 
 } // namespace
 
-Settings load_settings(SettingsFile& file) {
+Settings load_settings(SettingsFile& file, CopyKeeper keeper) {
     const FileResult<std::string> bytes = read_file(settings_path(file));
     if (!bytes && bytes.error().not_found())
         return default_settings();
@@ -51,17 +50,17 @@ Settings load_settings(SettingsFile& file) {
     const Result<Settings> settings = settings_from_json(*bytes);
     if (settings)
         return *settings;
-    const std::optional<fs::path> copy = keep_copy(file, *bytes);
+    const std::optional<fs::path> copy = keep_copy(file, *bytes, keeper);
     log_warn(LOG_TARGET, "settings.json is not usable ({}); defaults are used, a copy is at {}", settings.error(),
              copy ? std::format("Some({:?})", path_text(*copy)) : "None");
     return {};
 }
 
-Result<> save_settings(SettingsFile& file, const Settings& settings) {
+Result<> save_settings(SettingsFile& file, const Settings& settings, CopyKeeper keeper) {
     const Result<std::string> text = settings_to_json(settings);
     RETURN_IF_ERROR(text);
     if (file.needs_copy)
-        RETURN_IF_ERROR(rescue_unloaded_file(file));
+        RETURN_IF_ERROR(rescue_unloaded_file(file, keeper));
     return write_atomic(settings_path(file), *text);
 }
 

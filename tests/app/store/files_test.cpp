@@ -119,6 +119,18 @@ TEST_F(Store, SettingsThatCouldNotBeReadAreNeverLostToASave) {
     EXPECT_THAT(contents(), UnorderedElementsAre(schedule, HasSubstr("\"uk\"")));
 }
 
+TEST_F(Store, BrokenSettingsAreNotReplacedUntilTheirCopyIsMade) {
+    const auto no_copy = [](const fs::path&, std::string_view) { return std::optional<fs::path>(); };
+    const std::string broken = R"({"inserts": [[true, 1]],})";
+    ASSERT_TRUE(write_file(settings_json, broken));
+    EXPECT_EQ(load_settings(file, *no_copy), Settings{});
+    EXPECT_THAT(save_settings(file, {}, *no_copy).error_or(""), HasSubstr("cannot be copied"));
+    EXPECT_THAT(contents(), ElementsAre(broken));
+
+    EXPECT_TRUE(save_settings(file, {.language = "uk"}));
+    EXPECT_THAT(contents(), UnorderedElementsAre(broken, HasSubstr("\"uk\"")));
+}
+
 TEST_F(Store, APathThatIsNotUnicodeIsNotSaved) {
     const fs::path path = L"C:\\\xD800.mp4";
     const auto refusal = fail("path contains invalid UTF-8 characters");
