@@ -37,7 +37,7 @@ bool stats_requested() {
 void start_stats() {
     shared_stats(); // The first period begins now.
     STATS_ON = true;
-    log_debug(LOG_TARGET, "stats on");
+    log_debug(LOG_TARGET, "stats: stats on");
 }
 
 void record_stats(const StatsEvent& event) {

@@ -54,7 +54,8 @@ TEST(Stats, OnceStartedTheFramesLogWhatAllThreadsRecorded) {
         return log.lines().size() > 2;
     }));
     EXPECT_THAT(log.lines(),
-                testing::ElementsAre("debug stillreel::stats: stats on", "debug stillreel::stats: stats: gpu Test GPU",
+                testing::ElementsAre("debug stillreel::stats: stats: stats on",
+                                     "debug stillreel::stats: stats: gpu Test GPU",
                                      AllOf(HasSubstr("stats: stats: frames "), HasSubstr("in window -"),
                                            HasSubstr("deck playing clock 4.00s"),
                                            HasSubstr(std::format("[stats_test.cpp:{}  x", causes[0].line())))));
