@@ -2,8 +2,6 @@
 #include "kit/base/text.h"
 #include "kit/links/links.h"
 
-#include <algorithm>
-
 namespace stillreel {
 namespace {
 
@@ -19,10 +17,7 @@ bool has_blank_or_control(std::string_view text) {
 }
 
 bool is_scheme(std::string_view text) {
-    const auto may_follow = [](char c) {
-        return is_ascii_letter(c) || is_ascii_digit(c) || c == '+' || c == '-' || c == '.';
-    };
-    return !text.empty() && is_ascii_letter(text.front()) && std::ranges::all_of(text, may_follow);
+    return !text.empty() && is_ascii_letter(text.front()) && is_alphanumeric_or(text, "+-.");
 }
 
 bool names_a_host(std::string_view rest) {
