@@ -133,6 +133,10 @@ bool Ui::popup(const Popup& popup, const Body& body) {
     if (!ImGui::BeginPopupEx(popup.id.value(), BARE_WINDOW))
         return false;
     paint_frame(rect, popup.frame);
+    if (pointer().moved && window_->focused())
+        drop_focus();
+    if (ImGui::IsWindowAppearing())
+        ImGui::SetNextWindowScroll({0, 0});
     run_measured(height, rect.grown(-inset), screen, [&](Ui& ui) {
         ui.scroll_area(popup.id.with("rows"), screen.height() - 2 * inset, popup.frame.margin, body);
     });

@@ -129,13 +129,16 @@ Response Ui::interact(Id id, Rect rect, Sense sense) {
     if (sense == Sense::PointerOnly)
         flags |= ImGuiItemFlags_NoNav | ImGuiItemFlags_NoTabStop;
     // A menu stays alive under its own submenu.
-    if (!window_->library->BeginPopupStack.empty())
+    const bool in_popup = !window_->library->BeginPopupStack.empty();
+    if (in_popup)
         flags |= ImGuiItemFlags_NoWindowHoverableCheck;
 
     const ImRect box = window_->to_pixels(rect);
     if (ImGui::ItemAdd(box, id.value(), nullptr, flags))
         read_pointer(*window_, response, sense, box);
     read_focus(*window_, response);
+    if (in_popup && window_->library->NavCursorVisible)
+        response.hovered = false;
     if (response.has_focus && !window_->activated && (key_pressed(Key::Enter) || key_pressed(Key::Space))) {
         response.clicked = window_->activated = true;
         window_->settle();

@@ -64,6 +64,7 @@ struct Area {
 
 /// A menu or a list. It stays inside the window, and scrolls when that is too low for it. While it is open, only
 /// popups answer to the pointer. A press elsewhere or Escape closes it; Tab, Up and Down move the focus in it.
+/// One row is pointed at: the focus hides the hovering, and a move of the pointer drops the focus.
 struct Popup {
     enum class Side { Below, Right };
 

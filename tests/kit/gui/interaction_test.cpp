@@ -118,6 +118,18 @@ TEST_F(Interaction, AMenuTooHighForTheWindowScrollsByWheelAndByFocus) {
     EXPECT_THAT(take_seen(), ElementsAre("row 17 clicked", "row 29 clicked", "row 29 focused", "row 29 clicked"));
 }
 
+TEST_F(Interaction, AMenuOpensAtItsTopAndThePointerTakesOverFromTheKeyboard) {
+    menu_rows = 30;
+    driver.click(BACKDROP, Button::Secondary);
+    driver.key(Key::Up);
+    driver.move(BACKDROP + Vec2{10, 10});
+    driver.key(Key::Enter);
+    driver.key(Key::Escape);
+    driver.click(BACKDROP, Button::Secondary);
+    driver.click({BACKDROP.x + 10, 40});
+    EXPECT_THAT(take_seen(), ElementsAre("row 29 focused", "row 1 clicked"));
+}
+
 TEST_F(Interaction, AMenuThatIsNoLongerShownCloses) {
     driver.click(BACKDROP, Button::Secondary);
     shows_menu = false;
