@@ -75,7 +75,6 @@ void App::show_main_window(const Pass& pass) {
     };
     const ContentResult result = show_content(pass.ui, content_, frame);
     show_drop_hint(pass.ui);
-    settings_window_.settings_open |= result.open_settings;
     if (result.pick)
         carry_out(pass, *result.pick);
     if (result.hide_pointer)

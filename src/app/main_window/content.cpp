@@ -32,7 +32,8 @@ void show_overlay(Ui& ui, ContentState& state, const ContentFrame& frame, Conten
         return;
     for (const ConductorCommand& command : hud.commands)
         frame.commands.send(command);
-    result.open_settings = hud.open_settings;
+    if (hud.open_settings)
+        result.pick = MenuCommand::Settings;
 }
 
 /// Gives the File menu's pick, but for Exit, which acts as the close button does.
@@ -52,7 +53,8 @@ std::optional<UiAction> show_chrome(Ui& ui, ContentState& state, const ContentFr
 /// Whether the pointer is on one.
 bool handle_resize_borders(Ui& ui, const ContentFrame& frame) {
     const WindowInfo window = frame.host.window_info();
-    if (window.fullscreen || window.maximized || !ui.pointer().position)
+    // An open menu may reach to the edge, with its scroll bar on the border.
+    if (window.fullscreen || window.maximized || !ui.pointer().position || ui.context().any_popup_open())
         return false;
     const auto direction = resize_border_at(ui.rect(), *ui.pointer().position);
     if (!direction)

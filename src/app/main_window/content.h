@@ -42,8 +42,7 @@ struct ContentFrame {
 /// What is left for the application to do.
 struct ContentResult {
     bool hide_pointer = false;
-    bool open_settings = false;
-    /// What was picked on the start screen or in a menu.
+    /// What was picked on the start screen, on the overlay bar or in a menu.
     std::optional<UiAction> pick;
 };
 

@@ -113,8 +113,8 @@ std::optional<UiAction> video_context_menu(Ui& ui, const Response& picture, cons
         ui.open_popup(MENU);
     const Frame frame = list_frame(DARK_PALETTE, RADIUS);
     std::optional<UiAction> picked;
-    ui.popup({.id = MENU, .content_width = WIDTH - 2 * frame.inset(), .frame = frame},
-             [&](Ui& rows) { picked = add_groups(rows, menu_groups(view, fullscreen)); });
+    ui.darkened().popup({.id = MENU, .content_width = WIDTH - 2 * frame.inset(), .frame = frame},
+                        [&](Ui& rows) { picked = add_groups(rows, menu_groups(view, fullscreen)); });
     return picked;
 }
 

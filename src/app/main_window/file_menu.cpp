@@ -187,7 +187,7 @@ MenuBarResult menu_bar(Ui& ui, Rect area, float alpha, Paths recent) {
                      .owner = button.rect,
                      .content_width = file_menu_width(ui.painter()),
                      .frame = MENU_STYLE.frame};
-    result.menu_shown = ui.popup(menu, [&](Ui& rows) { result.pick = FileMenu(rows, recent).show(); });
+    result.menu_shown = ui.darkened().popup(menu, [&](Ui& rows) { result.pick = FileMenu(rows, recent).show(); });
     return result;
 }
 

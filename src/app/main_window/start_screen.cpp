@@ -128,8 +128,8 @@ std::optional<UiAction> add_previous_row(Ui& ui, Rect rect, Paths older) {
 
     const Frame frame = list_frame(DARK_PALETTE, POPUP_RADIUS);
     std::optional<UiAction> pick;
-    ui.popup({POPUP, rect, Popup::Side::Right, POPUP_WIDTH - 2 * frame.inset(), frame},
-             [&](Ui& rows) { pick = older_recent_popup(rows, older); });
+    ui.darkened().popup({POPUP, rect, Popup::Side::Right, POPUP_WIDTH - 2 * frame.inset(), frame},
+                        [&](Ui& rows) { pick = older_recent_popup(rows, older); });
     return pick;
 }
 

@@ -80,8 +80,9 @@ TEST_F(Menus, TheContextMenuOffersWhatThePlaybackAllows) {
 }
 
 TEST_F(Menus, NoClickInOrBesideAMenuIsAClickOnTheVideo) {
-    const Vec2 elsewhere{800, 200}, separator = VIDEO + Vec2{50, 191}, back_to_start = VIDEO + Vec2{50, 52};
-    for (const auto& clicks : {std::vector{elsewhere}, {separator, back_to_start}}) {
+    const Vec2 elsewhere{800, 200}, border{958, 200}, separator = VIDEO + Vec2{50, 191},
+                                                      back_to_start = VIDEO + Vec2{50, 52};
+    for (const auto& clicks : {std::vector{elsewhere}, {border}, {separator, back_to_start}}) {
         gui.click(VIDEO, Button::Secondary);
         for (const Vec2 point : clicks)
             gui.click(point);
@@ -139,6 +140,7 @@ TEST_F(Menus, TheFileMenuWorksByKeyboardWhereverThePointerRests) {
     gui.key(Tab, {.shift = true});
     press_keys({Enter, Down, Right, Down, Enter});
     press_keys({Enter, Down, Enter, Up, Enter});
+    gui.move(RECENT_ROW);
     press_keys({Enter, Down, Right, Left, Up, Enter});
     press_keys({Enter, Down, Right, Escape, Down, Enter});
     EXPECT_EQ(take_picks(), (Picks{opening(1), ClearRecent{}, MenuCommand::Open, MenuCommand::CloseVideo}));
