@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/base/time.h"
+
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -11,11 +13,13 @@ class FrameTiming {
 public:
     void add(std::int64_t stamp);
     std::optional<std::int64_t> last_stamp() const { return last_stamp_; }
+    /// The video's own frame interval: longer ones may span frames that nobody asked for in time.
+    std::optional<Seconds> shortest_interval() const;
     /// Frames a second; 0 while too few were seen.
     double frame_rate() const;
 
 private:
-    std::deque<std::int64_t> intervals_;
+    std::deque<std::uint64_t> intervals_;
     std::optional<std::int64_t> last_stamp_;
 };
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/media/frame_timing.h"
 #include "kit/base/time.h"
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 
 namespace stillreel {
@@ -28,13 +28,11 @@ public:
 
 private:
     Seconds min_interval(bool software_cap, bool popup_open) const;
-    void sample_interval(std::int64_t stamp);
 
     bool redraw_pending_ = false;
     std::optional<Instant> repaint_deadline_;
     Instant last_frame_end_;
-    std::deque<Seconds> frame_intervals_;
-    std::optional<std::int64_t> last_main_stamp_;
+    FrameTiming main_video_;
 };
 
 } // namespace stillreel
