@@ -13,7 +13,7 @@ struct WindowInfo {
     std::optional<gui::Vec2> monitor_size;
     bool fullscreen = false;
     bool maximized = false;
-    /// By Alt+F4 or the system's close. Stays set.
+    /// By Alt+F4 or the system's close.
     bool close_requested = false;
 };
 

@@ -97,7 +97,6 @@ public:
         gui_context_.set_viewport_renderer([this](const gui::Viewport& viewport, const gui::Body& body) {
             extras_.render_extra_viewport(viewport, body);
         });
-        main_window_.native->show();
         request_redraw();
     }
 
@@ -169,6 +168,7 @@ private:
         const Instant laid_out = monotonic_now();
 
         or_exit(main_window_.show_output(output, pipeline_, gui_context_.texture_changes()));
+        main_window_.native->show();
         for (const std::optional<Seconds>& delay : {output.repaint_delay, extras_.finish_frame()})
             if (delay)
                 pacer_.request_redraw_after(*delay, laid_out);

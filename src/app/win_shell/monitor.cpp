@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include <shellapi.h>
+
 namespace stillreel {
 namespace {
 
@@ -20,6 +22,19 @@ std::optional<Monitor> monitor_of(HWND window) {
 
 std::optional<Monitor> monitor_of(const RECT& rect) {
     return describe(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST));
+}
+
+PixelRect maximized_rect(const Monitor& monitor) {
+    if (monitor.work_area != monitor.rect)
+        return monitor.work_area;
+    // A window that covers the whole monitor counts as full screen, and the taskbar would never come out.
+    const auto gap = [&](UINT edge) {
+        constexpr int HIDDEN_BAR_THICKNESS = 2;
+        APPBARDATA bar{.cbSize = sizeof bar, .uEdge = edge, .rc = to_win32_rect(monitor.rect)};
+        return SHAppBarMessage(ABM_GETAUTOHIDEBAREX, &bar) ? HIDDEN_BAR_THICKNESS : 0;
+    };
+    const auto [left, top, right, bottom] = monitor.rect;
+    return {left + gap(ABE_LEFT), top + gap(ABE_TOP), right - gap(ABE_RIGHT), bottom - gap(ABE_BOTTOM)};
 }
 
 float window_scale(HWND window) {

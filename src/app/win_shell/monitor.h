@@ -18,6 +18,9 @@ struct Monitor {
 std::optional<Monitor> monitor_of(HWND window);
 std::optional<Monitor> monitor_of(const RECT& rect);
 
+/// The work area, less a sliver beside a taskbar that hides itself.
+PixelRect maximized_rect(const Monitor& monitor);
+
 /// Pixels per point.
 float window_scale(HWND window);
 PixelRect window_rect(HWND window);

@@ -64,19 +64,24 @@ WPARAM hit_test_of(gui::ResizeDirection direction) {
     return CLOCKWISE_FROM_NORTH[std::to_underlying(direction)];
 }
 
-/// The system makes a maximised window larger than the work area by the frame, which a borderless one does not have.
-void fill_work_area(WINDOWPOS& change) {
+/// Turns any move or resize into one that fills the monitor which it leads to. The system would make a maximised
+/// window larger by the frame that it does not have, and carry a full-screen one to another monitor at its old size.
+void fill_monitor(WINDOWPOS& change, bool fullscreen) {
     if ((change.flags & SWP_NOMOVE) && (change.flags & SWP_NOSIZE))
         return;
-    const auto monitor = change.flags & (SWP_NOMOVE | SWP_NOSIZE)
-                             ? monitor_of(change.hwnd)
-                             : monitor_of(RECT{change.x, change.y, change.x + change.cx, change.y + change.cy});
+    PixelRect proposed = window_rect(change.hwnd);
+    if (!(change.flags & SWP_NOMOVE))
+        proposed = proposed.moved(change.x - proposed.left, change.y - proposed.top);
+    if (!(change.flags & SWP_NOSIZE))
+        proposed = proposed.resized({change.cx, change.cy});
+    const auto monitor = monitor_of(to_win32_rect(proposed));
     if (!monitor)
         return;
-    change.x = monitor->work_area.left;
-    change.y = monitor->work_area.top;
-    change.cx = monitor->work_area.width();
-    change.cy = monitor->work_area.height();
+    const PixelRect area = fullscreen ? monitor->rect : maximized_rect(*monitor);
+    change.x = area.left;
+    change.y = area.top;
+    change.cx = area.width();
+    change.cy = area.height();
     change.flags &= ~(SWP_NOMOVE | SWP_NOSIZE);
 }
 
@@ -185,7 +190,8 @@ std::optional<LRESULT> NativeWindow::handle_message(UINT message, WPARAM wparam,
     case WM_SETCURSOR:
         if (LOWORD(lparam) != HTCLIENT)
             return std::nullopt;
-        SetCursor(system_cursor(cursor_));
+        // Behind a dialog no frame runs that could bring a hidden pointer back.
+        SetCursor(system_cursor(listener_.in_frame() ? gui::Cursor::Default : cursor_));
         return TRUE;
     case WM_GETMINMAXINFO: {
         const PixelSize smallest = outer_size(spec_.min_inner_size);
@@ -212,8 +218,8 @@ std::optional<LRESULT> NativeWindow::handle_message(UINT message, WPARAM wparam,
 std::optional<LRESULT> NativeWindow::handle_borderless_frame(UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
     case WM_WINDOWPOSCHANGING:
-        if (IsZoomed(handle_) && !fullscreen())
-            fill_work_area(*reinterpret_cast<WINDOWPOS*>(lparam));
+        if ((fullscreen() || IsZoomed(handle_)) && !IsIconic(handle_))
+            fill_monitor(*reinterpret_cast<WINDOWPOS*>(lparam), fullscreen());
         return std::nullopt;
     // The client area is the rectangle that is proposed: the whole window.
     case WM_NCCALCSIZE: return 0;
@@ -242,7 +248,7 @@ PixelSize NativeWindow::outer_size(gui::Vec2 inner_points) const {
 }
 
 void NativeWindow::show() {
-    if (!IsWindowVisible(handle_))
+    if (!std::exchange(shown_, true))
         ShowWindow(handle_, SW_SHOW);
 }
 
@@ -301,7 +307,11 @@ void NativeWindow::set_fullscreen(bool on) {
     if (!on) {
         const WINDOWPLACEMENT placement = *std::exchange(windowed_, std::nullopt);
         SetWindowLongPtrW(handle_, GWL_STYLE, style | window_style(spec_));
+        const float scale = window_scale(handle_);
         SetWindowPlacement(handle_, &placement);
+        // Coming back from a monitor of another scale, the window was scaled once too often.
+        if (window_scale(handle_) != scale)
+            SetWindowPlacement(handle_, &placement);
         place_window(handle_, {}, SWP_NOMOVE | SWP_NOSIZE | SWP_FRAMECHANGED);
         return;
     }

@@ -47,6 +47,7 @@ public:
     bool fullscreen() const { return windowed_.has_value(); }
     bool close_requested() const { return input_.close_requested; }
 
+    /// Only the first call counts. It follows the first paint, so that the window never flashes empty.
     void show();
     /// While the window is minimised, the size is the last one that it had.
     gui::Input take_input();
@@ -77,6 +78,7 @@ private:
     /// What to return to, while the window is full screen.
     std::optional<WINDOWPLACEMENT> windowed_;
     bool in_system_loop_ = false;
+    bool shown_ = false;
 };
 
 } // namespace stillreel

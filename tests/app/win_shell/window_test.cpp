@@ -40,6 +40,31 @@ TEST_F(Window, AnotherMonitorsScaleBringsTheSuggestedRectangle) {
     EXPECT_EQ(window_rect(window->handle()), to_pixel_rect(suggested));
 }
 
+TEST_F(Window, FullScreenOutlastsARatioThatWasOnItsWayAndAMoveByTheSystem) {
+    const PixelRect windowed = window_rect(window->handle()), screen = monitor_of(window->handle())->rect;
+    ASSERT_TRUE(install_aspect_hook(window->handle()));
+    set_kept_aspect(2);
+    window->execute(gui::window_command::Fullscreen{true});
+    for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);)
+        DispatchMessageW(&message);
+    set_kept_aspect(std::nullopt);
+    EXPECT_EQ(window_rect(window->handle()), screen);
+
+    place_window(window->handle(), {100, 100, 900, 700});
+    EXPECT_EQ(window_rect(window->handle()), screen);
+    window->execute(gui::window_command::Fullscreen{false});
+    EXPECT_EQ(window_rect(window->handle()), windowed);
+}
+
+TEST_F(Window, AHiddenPointerShowsBehindADialog) {
+    window->set_cursor(gui::Cursor::None);
+    for (const bool dialog : {false, true, false}) {
+        listener.waits_for_dialog = dialog;
+        SendMessageW(window->handle(), WM_SETCURSOR, 0, HTCLIENT);
+        EXPECT_EQ(GetCursor() != nullptr, dialog);
+    }
+}
+
 TEST_F(Window, FramesGoOnInsideTheSystemsSizingLoopOnly) {
     for (const UINT message : {WM_SIZE, WM_ENTERSIZEMOVE, WM_SIZE, WM_TIMER, WM_EXITSIZEMOVE, WM_SIZE})
         send(message);
