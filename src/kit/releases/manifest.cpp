@@ -22,9 +22,17 @@ std::uint64_t count_member(const json& object, std::string_view key) {
     return member != object.end() && member->is_number_unsigned() ? member->get<std::uint64_t>() : 0;
 }
 
+/// In any folder and with any extension, Windows opens a device for these names: a serial port, say.
+bool is_device_name(std::string_view name) {
+    const std::string stem = to_ascii_lower(split_once(name, ".").before);
+    if (stem.starts_with("com") || stem.starts_with("lpt"))
+        return stem.size() == 4 && is_ascii_digit(stem.back());
+    return stem == "con" || stem == "prn" || stem == "aux" || stem == "nul";
+}
+
 bool is_plain_file_name(std::string_view name) {
     return !name.empty() && is_alphanumeric_or(name.substr(0, 1), "") && is_alphanumeric_or(name, "._-") &&
-           !name.contains("..");
+           !name.contains("..") && !is_device_name(name);
 }
 
 bool is_sha256_text(std::string_view text) {

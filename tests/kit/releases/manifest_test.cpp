@@ -56,7 +56,7 @@ TEST(Manifest, RefusesEachBadValue) {
          "version does not parse"},
         {"file",
          {R"("")", R"(".exe")", R"("_a.exe")", R"("a..b")", R"("a/b")", R"("a\\b")", R"("c:a")", R"("a b")", R"("ї")",
-          R"("a\u0000b")"},
+          R"("a\u0000b")", R"("nul")", R"("Com1.exe")", R"("LPT9.a.exe")"},
          "file is not a plain file name"},
         {"size", {"0", "-5", "1.5", "1e3", "18446744073709551616"}, "size is not a positive integer"},
         {"sha256", {quoted(64, 'A'), quoted(63, 'a'), quoted(65, 'a')}, "sha256 is not 64 lowercase hex digits"},
