@@ -96,15 +96,36 @@ def test_near_an_insert_the_banner_hides_and_nothing_is_installed(site, installe
     assert not installer.update_folder.exists() and not installer.has_run()
 
 
-def test_an_installer_that_cannot_start_is_logged(site, installer, start):
-    site.publish(CONTENT)
+SPOILED_INSTALLERS = {
+    "removed": lambda file: file.unlink(),
+    "changed": lambda file: file.write_bytes(file.read_bytes()[:-1] + b"?"),
+}
+
+
+@pytest.mark.parametrize("case", SPOILED_INSTALLERS)
+def test_an_installer_spoiled_while_it_waited_is_logged_and_not_run(site, installer, start, case):
+    site.publish(installer.content)
     updater = start(site.url())
-    download(updater)
-    (installer.update_folder / INSTALLER_NAME).unlink()
+    assert download(updater)["title"] == READY
+    SPOILED_INSTALLERS[case](installer.update_folder / INSTALLER_NAME)
     assert updater.press("Restart Now") == {"quit": True}
     answer = updater.call("quit")
     assert answer["conductor_told"]
     assert [line.startswith("error stillreel::update: update: ") for line in answer["log"]] == [True]
+    assert not installer.has_run()
+
+
+def test_clearing_the_update_folder_follows_no_link(site, installer, start, tmp_path):
+    document = tmp_path / "documents" / "letter.txt"
+    document.parent.mkdir()
+    document.touch()
+    installer.update_folder.mkdir()
+    (installer.update_folder / "setup.log").touch()
+    # Wine shows this to the program as a junction.
+    (installer.update_folder / "link").symlink_to(document.parent)
+    assert start(site.url()).call("quit") == QUIET_QUIT
+    assert document.exists()
+    assert not (installer.update_folder / "setup.log").exists()
 
 
 def test_a_run_checks_once_and_only_with_the_setting_on(site, start):

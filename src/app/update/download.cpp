@@ -102,7 +102,7 @@ NetResult<DownloadedUpdate> fetch_installer(const UpdateSetup& setup, const Mani
                                             DownloadControl& control) {
     if (control.cancel_flag)
         return net_failure(Cancelled);
-    remove_update_folder(setup);
+    remove_tree(setup.update_folder);
     RETURN_IF_ERROR(ensure_update_folder(setup));
     NetResult<StreamedResponse> response = request_installer(setup, manifest, control);
     RETURN_IF_ERROR(response);
@@ -127,11 +127,6 @@ DownloadOutcome download_update(const UpdateSetup& setup, const Manifest& manife
                                 std::mutex& folder_mutex) {
     const std::lock_guard turn(folder_mutex);
     return fetch_installer(setup, manifest, control).transform_error(update_error_for);
-}
-
-void remove_update_folder(const UpdateSetup& setup) {
-    std::error_code ignored;
-    std::filesystem::remove_all(setup.update_folder, ignored);
 }
 
 } // namespace stillreel

@@ -27,7 +27,4 @@ using DownloadOutcome = std::expected<DownloadedUpdate, UpdateError>;
 DownloadOutcome download_update(const UpdateSetup& setup, const Manifest& manifest, DownloadControl& control,
                                 std::mutex& folder_mutex);
 
-/// With all that it holds, as far as that can be done.
-void remove_update_folder(const UpdateSetup& setup);
-
 } // namespace stillreel

@@ -16,7 +16,7 @@ struct UpdateOffer {
     std::vector<Release> releases;
 };
 
-/// An installer whose size and digest are those of its manifest.
+/// An installer whose size and digest were those of its manifest when it came.
 struct DownloadedUpdate {
     std::filesystem::path installer;
 };

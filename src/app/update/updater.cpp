@@ -1,9 +1,10 @@
 #include "app/update/updater.h"
 
+#include "app/update/install.h"
+#include "kit/base/file.h"
 #include "kit/base/log.h"
 #include "kit/base/thread.h"
 #include "kit/i18n/translate.h"
-#include "kit/installer/installer.h"
 
 #include <utility>
 
@@ -61,8 +62,8 @@ void Updater::install_update_on_quit(bool insert_is_near, const Sender<Conductor
     abandon_download(Idle{});
     const auto* ready = std::get_if<Ready>(&last);
     if (!ready || insert_is_near)
-        remove_update_folder(setup_);
-    else if (const Result<> started = run_installer(ready->update.installer, setup_.update_folder); !started)
+        remove_tree(setup_.update_folder);
+    else if (const Result<> started = install_update(*ready, setup_.update_folder); !started)
         log_error(LOG_TARGET, "update: {}", started.error());
     conductor.send(command::Quit{});
 }

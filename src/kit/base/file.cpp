@@ -92,6 +92,23 @@ FileResult<> remove_file(const std::filesystem::path& path) {
     return outcome(DeleteFileW(path.c_str()));
 }
 
+void remove_tree(const std::filesystem::path& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return;
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        DeleteFileW(path.c_str());
+        return;
+    }
+    if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        std::error_code error;
+        for (std::filesystem::directory_iterator entry(path, error), end; !error && entry != end;
+             entry.increment(error))
+            remove_tree(entry->path());
+    }
+    RemoveDirectoryW(path.c_str());
+}
+
 FileResult<> move_file(const std::filesystem::path& from, const std::filesystem::path& to) {
     return outcome(MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING));
 }

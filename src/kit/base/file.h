@@ -45,6 +45,9 @@ private:
 FileResult<std::string> read_file(const std::filesystem::path& path);
 FileResult<> write_file(const std::filesystem::path& path, std::string_view bytes);
 FileResult<> remove_file(const std::filesystem::path& path);
+/// Removes a file, or a folder with all that it holds, as far as that can be done. Of a link it removes the link:
+/// `std::filesystem::remove_all` takes a junction for a folder, and empties whatever it points to.
+void remove_tree(const std::filesystem::path& path);
 /// Replaces `to` when it exists.
 FileResult<> move_file(const std::filesystem::path& from, const std::filesystem::path& to);
 
