@@ -38,7 +38,7 @@ void App::handle_menu_command(MenuCommand command) {
             quit_through_installer();
         conductor_.commands.send(command::CloseVideo{});
         break;
-    case MenuCommand::Settings: settings_window_.settings_open = true; break;
+    case MenuCommand::Settings: settings_window_.open(); break;
     case MenuCommand::About: about_open_ = true; break;
     case MenuCommand::Quit:
     case MenuCommand::Exit: quit_through_installer();

@@ -154,6 +154,11 @@ class Player(Window):
         row = [picture.getpixel((x, picture.height * 35 // 100)) for x in range(picture.width)]
         return sum(min(pixel) > 200 for pixel in row) / len(row)
 
+    def plays_on(self):
+        """Waits until the bar has grown."""
+        start = self.progress()
+        return eventually(lambda: self.progress() > start + 0.004)
+
     def settled_progress(self):
         """Waits until the picture stands still."""
         before, now = None, self.progress()

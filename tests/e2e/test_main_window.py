@@ -32,11 +32,6 @@ def stands_at(player, seconds):
     return abs(player.progress() * 60 - seconds) < 0.3
 
 
-def plays_on(player):
-    start = player.progress()
-    return eventually(lambda: player.progress() > start + 0.004)
-
-
 def press_window_button(player, place):
     """The buttons fade with the overlay bar, so the pointer wakes them first."""
     player.move(place[0] + 1, place[1])
@@ -58,11 +53,11 @@ def test_keys_drive_the_video_and_alt_f4_leaves_a_clean_journal(launch, film):
         eventually(lambda: stands_at(player, seconds))
 
     player.key("space")
-    plays_on(player)
+    player.plays_on()
     for key, box in [("f", SCREEN), ("Escape", (320, 230, 960, 540))]:
         player.key(key)
         eventually(lambda: player.box() == box)
-    plays_on(player)
+    player.plays_on()
 
     player.key("alt+F4")
     assert player.exit_code() == 0
@@ -74,10 +69,10 @@ def test_keys_drive_the_video_and_alt_f4_leaves_a_clean_journal(launch, film):
 def test_the_pointer_plays_moves_and_sizes(launch, film):
     player = start_on(launch, film)
     player.click(*VIDEO_POINT)
-    plays_on(player)
+    player.plays_on()
 
     before = player.box()
-    player.drag(*VIDEO_POINT, step=(-10, 0), until=lambda: player.box().x < before.x - 40 and plays_on(player))
+    player.drag(*VIDEO_POINT, step=(-10, 0), until=lambda: player.box().x < before.x - 40 and player.plays_on())
     player.drag(-2, 300, step=(10, 0), until=lambda: player.box().width > before.width + 40)
     player.click(*VIDEO_POINT, times=2)
     eventually(lambda: player.size() == (640, 360))
@@ -86,7 +81,7 @@ def test_the_pointer_plays_moves_and_sizes(launch, film):
     for box in [SCREEN, restored]:
         press_window_button(player, MAXIMISE)
         eventually(lambda: player.box() == box)
-    plays_on(player)
+    player.plays_on()
     press_window_button(player, CLOSE)
     assert player.exit_code() == 0
 
@@ -124,7 +119,7 @@ def test_files_come_by_dialog_and_by_drop_and_a_bad_one_leaves_the_video_playing
     player.key("ctrl+o")
     player.choose_file("^Open$", garbled)
     eventually(lambda: shows_notice(player))
-    plays_on(player)
+    player.plays_on()
     eventually(lambda: not shows_notice(player))
 
     player.focus()
@@ -145,7 +140,7 @@ def test_an_insert_fades_in_over_the_video_which_then_resumes_where_it_stood(lau
     clip = make_clip(ORANGE, seconds=3, size="360x360")
     player = start_on(launch, film, settings={"inserts": [insert_at(due, clip)], "insert_fit": fit})
     player.key("space")
-    plays_on(player)
+    player.plays_on()
 
     seen = []  # the film's position, or None while the clip hides it
     blended = False
@@ -162,7 +157,7 @@ def test_an_insert_fades_in_over_the_video_which_then_resumes_where_it_stood(lau
             blended = True
     assert blended
     assert seen[-1] == pytest.approx(seen[seen.index(None) - 1], abs=1)
-    plays_on(player)
+    player.plays_on()
 
 
 @pytest.mark.parametrize("variables", [{}, {"STILLREEL_D3D": "warp"}, {"STILLREEL_DIRECT_VIDEO": "1"}], ids=str)
@@ -172,5 +167,5 @@ def test_every_way_of_painting_plays_at_144_dpi(launch, film, variables):
     assert player.size() == (1440, 810)
     player.key("space")
     eventually(lambda: is_near(player.pixel(720, 10), BLUE))
-    plays_on(player)
+    player.plays_on()
     assert player.complaints() == []

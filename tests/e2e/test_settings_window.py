@@ -6,7 +6,6 @@ import shutil
 import pytest
 
 from player import BLUE, GREEN, ORANGE, insert_at, is_near, make_clip, run
-from test_main_window import plays_on
 from wine import PROGRAMS, eventually, registry_value, windows_path
 
 LIGHT, DARK = (0xF3, 0xF2, 0xEE), (0x12, 0x13, 0x16)
@@ -124,15 +123,17 @@ def test_options_and_the_system_theme_take_effect_at_once(launch):
 
 
 def test_neither_window_depends_on_what_happens_to_the_other(launch):
-    player = launch(make_clip(seconds=300))
+    player = launch(make_clip(seconds=120))
     eventually(lambda: player.shows(BLUE))
     player.key("space")
     window = open_settings(player)
-    plays_on(player)
+    player.plays_on()
 
     window.minimise()
-    plays_on(player)
-    window.focus()
+    player.plays_on()
+    player.focus()
+    player.key("ctrl+comma")
+    eventually(window.visible)
     player.minimise()
     window.focus()
     window.click(*MUTED)
@@ -142,7 +143,7 @@ def test_neither_window_depends_on_what_happens_to_the_other(launch):
 
     player.focus()
     eventually(lambda: player.shows(BLUE))
-    plays_on(player)
+    player.plays_on()
     assert player.complaints() == []
 
 

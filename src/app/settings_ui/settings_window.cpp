@@ -16,6 +16,8 @@ constexpr float MARGIN = 24;
 bool settings_viewport_body(Ui& ui, SettingsWindow& window, Settings& settings) {
     if (ui.input().close_requested || ui.key_pressed(Key::Escape))
         window.settings_open = false;
+    if (std::exchange(window.wants_focus, false))
+        ui.send_window_command(window_command::Focus{});
 
     ui.painter().rect(ui.rect(), 0, palette_for(ui.dark()).WINDOW_FILL);
     Ui panel = ui.child(ui.rect().grown(-MARGIN));

@@ -14,8 +14,8 @@ struct SettingsWindow {
     std::function<ClipPath(std::string_view title)> pick_video_file;
     std::function<ClipPath()> find_builtin_clip;
 
-    /// Anybody may set it; the window clears it.
     bool settings_open = false;
+    bool wants_focus = false;
 
     /// What the window has learnt of the disk since it opened.
     struct Clips {
@@ -23,6 +23,9 @@ struct SettingsWindow {
         Thumbnails thumbnails;
     };
     std::optional<Clips> clips;
+
+    /// A window that is open already may be hidden behind another, so it comes to the front.
+    void open() { wants_focus = std::exchange(settings_open, true); }
 };
 
 /// Shows the window while it is open, and lets the user edit `settings` in it. True when a control was used, even

@@ -64,6 +64,12 @@ WPARAM hit_test_of(gui::ResizeDirection direction) {
     return CLOCKWISE_FROM_NORTH[std::to_underlying(direction)];
 }
 
+void bring_to_front(HWND window) {
+    if (IsIconic(window))
+        ShowWindow(window, SW_RESTORE);
+    SetForegroundWindow(window);
+}
+
 /// Turns any move or resize into one that fills the monitor which it leads to. The system would make a maximised
 /// window larger by the frame that it does not have, and carry a full-screen one to another monitor at its old size.
 void fill_monitor(WINDOWPOS& change, bool fullscreen) {
@@ -274,6 +280,7 @@ void NativeWindow::execute(const gui::WindowCommand& command) {
     using namespace gui::window_command;
     const Overloaded execute{
         [](const Close&) {},
+        [&](const Focus&) { bring_to_front(handle_); },
         [&](const Title& title) {
             if (std::exchange(spec_.title, title.text) != title.text)
                 SetWindowTextW(handle_, to_utf16(title.text).c_str());

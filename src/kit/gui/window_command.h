@@ -12,6 +12,8 @@ enum class ResizeDirection { North, NorthEast, East, SouthEast, South, SouthWest
 namespace window_command {
 
 struct Close {};
+/// Brings the window to the front, and back if it is minimised.
+struct Focus {};
 struct Title {
     std::string text;
 };
@@ -36,8 +38,8 @@ struct Fullscreen {
 } // namespace window_command
 
 /// Carried out once the frame is painted.
-using WindowCommand = std::variant<window_command::Close, window_command::Title, window_command::StartDrag,
-                                   window_command::BeginResize, window_command::InnerSize, window_command::Minimized,
-                                   window_command::Maximized, window_command::Fullscreen>;
+using WindowCommand = std::variant<window_command::Close, window_command::Focus, window_command::Title,
+                                   window_command::StartDrag, window_command::BeginResize, window_command::InnerSize,
+                                   window_command::Minimized, window_command::Maximized, window_command::Fullscreen>;
 
 } // namespace stillreel::gui

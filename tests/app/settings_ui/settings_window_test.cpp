@@ -55,7 +55,7 @@ protected:
 
     void open(std::vector<Insert> inserts) {
         settings.inserts = std::move(inserts);
-        window.settings_open = true;
+        window.open();
         driver.frame();
     }
 
