@@ -39,13 +39,13 @@ def row_y(row):
 
 
 def open_settings(player):
-    """Puts the two windows side by side."""
-    player.focus()
-    player.resize(640, 360)
-    player.place(0, 0)
+    """Puts the two windows side by side. Wine may undo a move that comes before a window's first picture."""
     player.key("ctrl+comma")
     window = player.window("^Settings$")
     assert window.size() == (780, 640)
+    eventually(lambda: has_fill(window, LIGHT))
+    player.resize(640, 360)
+    player.place(0, 0)
     window.place(780, 40)
     window.resize(780, 900)
     eventually(lambda: has_fill(window, LIGHT))
@@ -158,6 +158,7 @@ def test_bad_clips_show_no_frame_and_closing_does_not_wait_for_thumbnails(launch
     window.key("Escape")
     eventually(lambda: not window.visible())
 
+    player.focus()
     window = open_settings(player)
     eventually(lambda: all(says_no_frame(window, row) for row in range(3)) and shows_thumbnail(window, 7, GREEN))
     window.click(58, row_y(7))

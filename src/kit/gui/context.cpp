@@ -81,12 +81,15 @@ void begin_pass(WindowState& window, Seconds elapsed) {
     constexpr float DRAG_THRESHOLD = 6, SHORTEST_PASS = 1e-5f;
     // The library's own font is never drawn, but a notch of the wheel scrolls five times its size.
     constexpr float SCROLL_LINE = 13;
+    // The library scrolls this far past a widget that takes the focus, which leaves room for its outline.
+    constexpr float FOCUS_SCROLL_MARGIN = 12;
     const float scale = window.input.pixels_per_point;
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = window.to_pixels(window.screen()).Max;
     io.DeltaTime = std::max(static_cast<float>(elapsed.count()), SHORTEST_PASS);
     io.MouseDragThreshold = DRAG_THRESHOLD * scale;
     ImGui::GetStyle().FontSizeBase = SCROLL_LINE * scale;
+    ImGui::GetStyle().ItemSpacing.y = FOCUS_SCROLL_MARGIN * scale;
     window.glyphs.configure(window.shared->default_face, scale);
     window.callbacks.clear();
     window.activated = false;

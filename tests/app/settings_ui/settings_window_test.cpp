@@ -168,6 +168,14 @@ TEST_F(SettingsWindowTest, EachOptionChangesItsOwnSettingAlone) {
     EXPECT_EQ(settings.language, std::nullopt);
 }
 
+TEST_F(SettingsWindowTest, TheKeyboardScrollsFarEnoughForTheFocusOutline) {
+    driver.input.size.y = 380;
+    open({});
+    driver.key(Key::Tab, {.shift = true});
+    driver.click({OPTION_X, 312}); // The top of the language select, when its card ends at the margin.
+    EXPECT_TRUE(driver.context.any_popup_open());
+}
+
 TEST_F(SettingsWindowTest, ItClosesByEscapeOrByRequestAndKeepsTheLastChange) {
     open({default_insert()});
     driver.click({TIME_X, insert_y(0)});
