@@ -107,7 +107,7 @@ def test_options_and_the_system_theme_take_effect_at_once(launch):
     window = open_settings(player)
 
     window.click(*PROPORTIONS)
-    eventually(lambda: not saved(player)["keep_video_proportions"])
+    eventually(lambda: saved(player).get("keep_video_proportions") is False)
     player.resize(640, 600)
     window.click(*PROPORTIONS)
     eventually(lambda: player.size()[0] / player.size()[1] == pytest.approx(16 / 9, abs=0.01))
