@@ -59,7 +59,7 @@ start_wine_server() {
 }
 
 # What tests/e2e/player.py uses.
-need_screen_tools() { need_packages "driving the player" xdotool x11-utils python3 python3-pil; }
+need_screen_tools() { need_packages "driving the player" xdotool xclip x11-utils python3 python3-pil; }
 
 start_test_desktop() {
     need_screen_tools

@@ -39,6 +39,7 @@ struct ContentDriver {
                                                    .host = host,
                                                    .hooks = hooks,
                                                    .commands = sender,
+                                                   .clock = clock,
                                                    .recent = recent,
                                                    .recent_shown = recent});
         if (result.pick)
@@ -59,6 +60,7 @@ struct ContentDriver {
     bool over_banner = false;
     std::vector<std::filesystem::path> recent;
     std::vector<UiAction> picks;
+    ClockReading clock;
     FakeHost host;
     VideoQuadHooks hooks;
     Receiver<ConductorCommand> conductor;
