@@ -22,6 +22,15 @@ constexpr std::string_view FALLBACK_FILES[] = {
     "Nirmala.ttc", "LeelawUI.ttf", "ebrima.ttf", "gadugi.ttf",  "mmrtext.ttf", "seguiemj.ttf",
 };
 
+/// The library copies a font that it does not own, which would read tens of megabytes of mapped files for one rare
+/// character. So it is given the bytes, and then told not to free them. It would free a face that it cannot parse.
+ImFont* lend_to_library(FontFace face) {
+    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    ImFont* font = atlas.AddFontFromMemoryTTF(const_cast<unsigned char*>(face.data()), static_cast<int>(face.size()));
+    atlas.Sources.back().FontDataOwnedByAtlas = false;
+    return font;
+}
+
 } // namespace
 
 void Glyphs::configure(FontFace default_face, float pixels_per_point) {
@@ -46,10 +55,7 @@ const Glyphs::Loaded& Glyphs::load(FontFace face) {
     loaded.ascent = static_cast<float>(ascent) * ems_per_unit;
     loaded.height = static_cast<float>(ascent - descent) * ems_per_unit;
 
-    ImFontConfig config;
-    config.FontDataOwnedByAtlas = false;
-    loaded.font = ImGui::GetIO().Fonts->AddFontFromMemoryTTF(const_cast<unsigned char*>(face.data()),
-                                                             static_cast<int>(face.size()), 0, &config);
+    loaded.font = lend_to_library(face);
     return loaded;
 }
 
