@@ -39,7 +39,10 @@ void App::handle_menu_command(MenuCommand command) {
         conductor_.commands.send(command::CloseVideo{});
         break;
     case MenuCommand::Settings: settings_window_.open(); break;
-    case MenuCommand::About: about_open_ = true; break;
+    case MenuCommand::About:
+        if (std::exchange(about_open_, true))
+            about_window_.bring_to_front();
+        break;
     case MenuCommand::Quit:
     case MenuCommand::Exit: quit_through_installer();
     }

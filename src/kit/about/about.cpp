@@ -131,8 +131,13 @@ void AboutWindow::show_about(Ui& ui, bool& open) {
     ui.show_viewport(viewport, [&](Ui& window) {
         if (window.input().close_requested || window.key_pressed(Key::Escape))
             open = false;
+        if (std::exchange(wants_focus_, false))
+            window.send_window_command(window_command::Focus{});
         show_content(window);
     });
+    // It takes another frame for the window to go.
+    if (!open)
+        ui.request_repaint();
 }
 
 void AboutWindow::load_icon(Context& context) {

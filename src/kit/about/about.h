@@ -26,11 +26,15 @@ public:
     /// In every pass of the main window. Shows the window while `open` is set, and clears that when the user closes it.
     void show_about(gui::Ui& ui, bool& open);
 
+    /// For a window that is open already, and may be hidden behind another.
+    void bring_to_front() { wants_focus_ = true; }
+
 private:
     void load_icon(gui::Context& context);
     void show_content(gui::Ui& ui) const;
 
     AboutInfo info_;
+    bool wants_focus_ = false;
     bool icon_tried_ = false;
     std::optional<gui::Texture> icon_;
 };

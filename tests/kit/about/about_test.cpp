@@ -46,10 +46,12 @@ protected:
             events = {KeyPress{key}};
             main.frame();
         }
+        repaint_delay = main.output.repaint_delay;
         return heights;
     }
 
     bool open = false;
+    std::optional<Seconds> repaint_delay;
     std::vector<std::string> links;
 };
 
@@ -60,6 +62,7 @@ TEST_F(About, TheKeyboardReachesBothLinksAndEscapeCloses) {
     EXPECT_TRUE(open);
     show(about, {Key::Escape});
     EXPECT_FALSE(open);
+    EXPECT_EQ(repaint_delay, Seconds(0)) << "the window only goes with the next frame";
 }
 
 TEST_F(About, EveryOpeningAsksOnceForTheHeightOfTheContent) {
