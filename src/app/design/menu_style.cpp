@@ -1,5 +1,7 @@
 #include "app/design/menu_style.h"
 
+#include "app/design/fonts.h"
+
 namespace stillreel {
 
 using namespace gui;
@@ -36,6 +38,11 @@ Response add_list_row(Ui& ui, Id id, Color lit_fill, float radius) {
     if (row.clicked)
         ui.close_all_popups();
     return row;
+}
+
+void paint_row_text(const Painter& painter, Rect row, float padding, const Span& text) {
+    const Rect content = row.grown(-padding, 0);
+    painter.text(content.at(LEFT_CENTER), LEFT_CENTER, layout_ellipsized(painter, text, content.width()));
 }
 
 void add_menu_separator(Ui& ui, Color color) {

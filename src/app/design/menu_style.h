@@ -32,6 +32,9 @@ inline constexpr float LIST_ROW_PADDING = 10;
 /// The next row of such a popup, filled while it has the pointer or the focus. A click closes the popup.
 gui::Response add_list_row(gui::Ui& ui, gui::Id id, gui::Color lit_fill, float radius = 6);
 
+/// From the left of `row`, and cut where it would come closer than `padding` to its right.
+void paint_row_text(const gui::Painter& painter, gui::Rect row, float padding, const gui::Span& text);
+
 /// A line across the next row.
 void add_menu_separator(gui::Ui& ui, gui::Color color);
 

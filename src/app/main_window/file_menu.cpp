@@ -1,6 +1,5 @@
 #include "app/main_window/file_menu.h"
 
-#include "app/design/fonts.h"
 #include "app/design/menu_style.h"
 #include "app/main_window/chrome.h"
 #include "core/paths.h"
@@ -47,9 +46,8 @@ Response add_row(Ui& ui, Id id, std::string_view label, bool submenu_open = fals
                           row.held     ? MENU_STYLE.pressed_fill
                           : pointed_at ? MENU_STYLE.hovered_fill
                                        : MENU_STYLE.open_fill);
-    const Rect content = row.rect.grown(-ROW_PADDING, 0);
-    const Span text{label, MENU_FONT, lit ? MENU_STYLE.lit_text : MENU_STYLE.text};
-    ui.painter().text(content.at(LEFT_CENTER), LEFT_CENTER, layout_ellipsized(ui.painter(), text, content.width()));
+    paint_row_text(ui.painter(), row.rect, ROW_PADDING,
+                   {label, MENU_FONT, lit ? MENU_STYLE.lit_text : MENU_STYLE.text});
     return row;
 }
 

@@ -88,12 +88,6 @@ bool add_settings_button(Ui& ui, Rect area) {
         .clicked;
 }
 
-/// From the left of `row`, and cut where it would come closer than `padding` to its right.
-void paint_row_text(const Painter& painter, Rect row, float padding, const Span& text) {
-    const Rect content = row.grown(-padding, 0);
-    painter.text(content.at(LEFT_CENTER), LEFT_CENTER, layout_ellipsized(painter, text, content.width()));
-}
-
 Response add_recent_row(Ui& ui, Rect rect, Id id, std::string_view text, Color color) {
     constexpr float RADIUS = 8, PADDING = 12;
     const Response row = ui.interact(id, rect);

@@ -60,14 +60,9 @@ Rect Ui::allocate(float height) {
     return {rect_.left, top, rect_.right, top + height};
 }
 
-Rect Ui::add_label(std::span<const Span> spans) {
-    const Text text = painter_.layout(spans, rect_.width());
-    return painter_.text(allocate(std::ceil(text.size.y)).at(LEFT_TOP), LEFT_TOP, text);
-}
-
 Rect Ui::add_label(std::string_view text, Font font, Color color) {
-    const Span span{text, font, color};
-    return add_label({&span, 1});
+    const Text lines = painter_.layout({text, font, color}, rect_.width());
+    return painter_.text(allocate(std::ceil(lines.size.y)).at(LEFT_TOP), LEFT_TOP, lines);
 }
 
 Ui Ui::child(Rect rect) const {

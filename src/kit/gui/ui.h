@@ -88,7 +88,6 @@ public:
     Rect allocate(float height);
     void add_space(float height) { allocate(height); }
     /// A wrapped paragraph in the next row.
-    Rect add_label(std::span<const Span> spans);
     Rect add_label(std::string_view text, Font font, Color color);
     float used_height() const { return used_height_; }
 
