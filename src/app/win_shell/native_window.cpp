@@ -175,10 +175,13 @@ std::optional<LRESULT> NativeWindow::handle_message(UINT message, WPARAM wparam,
         listener_.request_redraw();
         return 0;
     case WM_ERASEBKGND: return TRUE;
-    case WM_PAINT:
+    case WM_PAINT: damaged_ = true; [[fallthrough]];
     case WM_SETFOCUS:
     case WM_KILLFOCUS: listener_.request_redraw(); return std::nullopt;
-    case WM_SIZE: listener_.request_redraw(); [[fallthrough]];
+    case WM_SIZE:
+        damaged_ = true;
+        listener_.request_redraw();
+        [[fallthrough]];
     case WM_TIMER:
         if (in_system_loop_)
             listener_.run_due_frame();

@@ -51,6 +51,8 @@ public:
     void show();
     /// While the window is minimised, the size is the last one that it had.
     gui::Input take_input();
+    /// Whether the window has lost its picture since the last call, by being resized or uncovered.
+    bool take_damage() { return std::exchange(damaged_, false); }
     void set_cursor(gui::Cursor cursor);
     /// `Close` does nothing: a window closes when its owner destroys it.
     void execute(const gui::WindowCommand& command);
@@ -78,6 +80,7 @@ private:
     /// What to return to, while the window is full screen.
     std::optional<WINDOWPLACEMENT> windowed_;
     bool in_system_loop_ = false;
+    bool damaged_ = false;
     bool shown_ = false;
 };
 

@@ -21,7 +21,13 @@ Result<> PaintedWindow::show_output(const gui::Output& output, PaintPipeline& pi
     const PixelSize size = native->inner_size();
     if (size.empty())
         return {};
-    return paint_frame(surface, size, pipeline, changes, output.drawing);
+    if (!native->take_damage() && changes.set.empty() && shown && same_drawing(*shown, output.drawing))
+        return {};
+    shown.reset();
+    RETURN_IF_ERROR(paint_frame(surface, size, pipeline, changes, output.drawing));
+    if (!pipeline.copy_failing)
+        shown = output.drawing;
+    return {};
 }
 
 } // namespace stillreel

@@ -1,5 +1,7 @@
 #include "app/win_shell/video_quad.h"
 
+#include "kit/base/overloaded.h"
+
 namespace stillreel {
 
 const EngineFrame* VideoQuad::frame() const {
@@ -26,6 +28,23 @@ std::optional<std::int64_t> main_video_stamp(const gui::Drawing& drawing) {
         if (const VideoQuad* quad = video_quad_of(primitive); quad && quad->slot == VideoSlot::Main && quad->frame())
             return quad->frame()->stamp;
     return std::nullopt;
+}
+
+bool same_drawing(const gui::Drawing& a, const gui::Drawing& b) {
+    const Overloaded same_content{
+        [](const gui::Mesh& one, const gui::Mesh& other) { return one == other; },
+        [](const gui::PaintCallback& one, const gui::PaintCallback& other) {
+            const auto *quad = std::any_cast<VideoQuad>(&one.payload),
+                       *other_quad = std::any_cast<VideoQuad>(&other.payload);
+            return one.rect == other.rect && quad && other_quad && *quad == *other_quad;
+        },
+        [](const auto&, const auto&) { return false; },
+    };
+    const auto same_primitive = [&](const gui::Primitive& one, const gui::Primitive& other) {
+        return one.clip == other.clip && std::visit(same_content, one.content, other.content);
+    };
+    return a.pixels_per_point == b.pixels_per_point && std::ranges::equal(a.primitives, b.primitives, same_primitive) &&
+           a.vertices == b.vertices && a.indices == b.indices;
 }
 
 bool shows_only_main_video(const gui::Drawing& drawing) {

@@ -13,6 +13,8 @@ struct VideoQuad {
 
     /// Null for a picture that the painter cannot copy.
     const EngineFrame* frame() const;
+
+    bool operator==(const VideoQuad&) const = default;
 };
 
 class VideoQuadHooks : public VideoHooks {
@@ -26,6 +28,9 @@ public:
 const VideoQuad* video_quad_of(const gui::Primitive& primitive);
 
 std::optional<std::int64_t> main_video_stamp(const gui::Drawing& drawing);
+
+/// Whether both paint the same pixels, given the same textures.
+bool same_drawing(const gui::Drawing& a, const gui::Drawing& b);
 
 /// Whether the drawing is the whole main video, opaque, and nothing else.
 bool shows_only_main_video(const gui::Drawing& drawing);

@@ -13,6 +13,8 @@ struct Vertex {
     Vec2 position;
     Vec2 uv;
     Color color;
+
+    bool operator==(const Vertex&) const = default;
 };
 static_assert(sizeof(Vertex) == 20);
 
@@ -22,6 +24,8 @@ struct Mesh {
     std::uint32_t first_index;
     std::uint32_t index_count;
     std::uint32_t base_vertex;
+
+    bool operator==(const Mesh&) const = default;
 };
 
 /// A place that the renderer paints itself, if it knows the payload's type.
