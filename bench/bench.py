@@ -18,6 +18,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests" / "e2e"))
 
 from player import BLUE, NOON, ORANGE, Player, insert_at, is_near, make_clip, run, xdotool
 from screen_row import changes, read_pixel, read_row
+from test_overlay import ADJUST_SPEED, START, time_text
 from wine import BUILD, eventually, windows_path
 
 PLAYER, BARE_LOOP = BUILD / "stillreel.exe", BUILD / "bench" / "bare_loop.exe"
@@ -105,7 +106,7 @@ def playback():
 
     with playing() as player:
         player.key("space")
-        time.sleep(1)
+        time.sleep(6)
         yield Figure("processor time paused", 100 * idle_cpu(player) / own.cpu, "% of playing", 20)
         xdotool("windowminimize", "--sync", player.id)
         time.sleep(1)
@@ -153,7 +154,11 @@ def end_at():
     with running(FILM, settings={"rewind_at_end": False}) as player:
         # The film's 20 s, less a seek of 5 s, and a pause of 3 s.
         target = round(player.clock()) + 21
-        player.set_end_time(target, adjust_speed=True)
+        player.key("e")
+        time.sleep(0.5)
+        player.type(time_text(target).replace(":", ""))
+        player.click(*ADJUST_SPEED)
+        player.click(*START)
         for delay, key in [(3, "space"), (3, "space"), (1, "Right")]:
             time.sleep(delay)
             player.key(key)

@@ -17,6 +17,8 @@ constexpr double SOUND_AHEAD_SECONDS = 0.5;
 constexpr double SOUND_BEHIND_SECONDS = 0.2;
 /// Enough to ride out a busy machine, and little enough for a pause to be heard at once.
 constexpr double DEVICE_QUEUE_SECONDS = 0.08;
+/// After it, the sound device is given back.
+constexpr Seconds LONG_PAUSE(5);
 /// The clock waits for a decoder that is further behind than this.
 constexpr double LARGEST_LAG_SECONDS = 0.3;
 /// A file whose samples stop longer than this before its stated end was cut short, and ends there.
@@ -308,8 +310,8 @@ void Playback::accept(Decoded decoded) {
 
 /// Without a device, or once it fails, playback goes on in silence.
 void Playback::feed_sound(SoundFormat format) {
-    SoundOutput output;
-    if (FAILED(output.open(format)))
+    SoundOutput output(format);
+    if (FAILED(output.open()))
         return;
     Lock lock(mutex_);
     while (!status_.shut_down && SUCCEEDED(top_up(output, lock))) {
@@ -334,10 +336,15 @@ HRESULT Playback::top_up(SoundOutput& output, Lock& lock) {
     if (idle)
         output.stop();
     lock.lock();
-    if (idle)
-        rest(lock);
-    else
+    if (!idle) {
         changed_.wait_for(lock, TICK);
+    } else if (!output.is_open()) {
+        rest(lock);
+    } else if (!changed_.wait_for(lock, LONG_PAUSE, [&] { return running() || status_.shut_down; })) {
+        lock.unlock();
+        output.close();
+        lock.lock();
+    }
     return S_OK;
 }
 

@@ -26,14 +26,13 @@ WAVEFORMATEXTENSIBLE wave_format(SoundFormat format) {
 
 } // namespace
 
-HRESULT SoundOutput::open(SoundFormat format) {
-    format_ = format;
+HRESULT SoundOutput::open() {
     ComPtr<IMMDeviceEnumerator> devices;
     ComPtr<IMMDevice> device;
     RETURN_IF_FAILED(CoCreateInstance(__uuidof(MMDeviceEnumerator), nullptr, CLSCTX_ALL, IID_PPV_ARGS(&devices)));
     RETURN_IF_FAILED(devices->GetDefaultAudioEndpoint(eRender, eMultimedia, &device));
     RETURN_IF_FAILED(device->Activate(__uuidof(IAudioClient), CLSCTX_ALL, nullptr, IID_PPV_ARGS_Helper(&client_)));
-    const WAVEFORMATEXTENSIBLE wave = wave_format(format);
+    const WAVEFORMATEXTENSIBLE wave = wave_format(format_);
     RETURN_IF_FAILED(client_->Initialize(AUDCLNT_SHAREMODE_SHARED, AUDCLNT_STREAMFLAGS_AUTOCONVERTPCM,
                                          to_ticks(BUFFER_SECONDS), 0, &wave.Format, nullptr));
     return client_->GetService(IID_PPV_ARGS(&renderer_));
@@ -41,7 +40,8 @@ HRESULT SoundOutput::open(SoundFormat format) {
 
 HRESULT SoundOutput::queued(double& seconds) const {
     UINT32 frames = 0;
-    RETURN_IF_FAILED(client_->GetCurrentPadding(&frames));
+    if (is_open())
+        RETURN_IF_FAILED(client_->GetCurrentPadding(&frames));
     seconds = static_cast<double>(frames) / format_.frames_per_second;
     return S_OK;
 }
@@ -49,6 +49,8 @@ HRESULT SoundOutput::queued(double& seconds) const {
 HRESULT SoundOutput::write(std::span<const float> samples) {
     if (samples.empty())
         return S_OK;
+    if (!is_open())
+        RETURN_IF_FAILED(open());
     const UINT32 frames = samples.size() / format_.channels;
     BYTE* room = nullptr;
     RETURN_IF_FAILED(renderer_->GetBuffer(frames, &room));
