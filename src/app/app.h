@@ -42,6 +42,7 @@ private:
     // app_frame.cpp
     void handle_keys(const Pass& pass);
     void show_main_window(const Pass& pass);
+    void show_banner(const Pass& pass);
 
     // app_commands.cpp
     void carry_out(const Pass& pass, const UiAction& action);
@@ -50,7 +51,7 @@ private:
     void open_recent(const std::filesystem::path& path, Instant now);
     void remember_recent(const std::filesystem::path& path);
     void store_recent();
-    bool insert_is_near() const;
+    bool insert_is_near(const ConductorView& view) const;
     [[noreturn]] void quit_through_installer();
 
     // window_sync.cpp

@@ -72,12 +72,12 @@ void App::store_recent() {
     recent_shown_ = keep_existing_recent(recent_);
 }
 
-bool App::insert_is_near() const {
-    return insert_near(conductor_.view->load().insert_active, settings_.inserts, wall_clock_now());
+bool App::insert_is_near(const ConductorView& view) const {
+    return insert_near(view.insert_active, settings_.inserts, wall_clock_now());
 }
 
 void App::quit_through_installer() {
-    updater_.install_update_on_quit(insert_is_near(), conductor_.commands);
+    updater_.install_update_on_quit(insert_is_near(conductor_.view->load()), conductor_.commands);
     quit_process(0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/main_window/drop_hint.h"
 #include "app/stats/stats.h"
+#include "app/update/banner.h"
 
 namespace stillreel {
 namespace {
@@ -42,6 +43,7 @@ void App::ui(gui::Ui& ui, WindowHost& host) {
 
     if (const auto delay = updater_.repaint_delay())
         ui.request_repaint(*delay);
+    show_banner(pass);
     ui.request_repaint(IDLE_REPAINT_INTERVAL);
     if (STATS_ON)
         report_pass(ui.context(), host, pass.view, start);
@@ -79,6 +81,20 @@ void App::show_main_window(const Pass& pass) {
         carry_out(pass, *result.pick);
     if (result.hide_pointer)
         pass.ui.set_cursor(gui::Cursor::None);
+}
+
+void App::show_banner(const Pass& pass) {
+    banner_rect_.reset();
+    const std::optional<BannerContent> content = updater_.banner(insert_is_near(pass.view));
+    if (!content)
+        return;
+    const auto [rect, action] = show_update_banner(pass.ui, *content);
+    banner_rect_ = rect;
+    if (!action)
+        return;
+    if (updater_.apply_banner_action(*action) == Updater::AfterAction::Quit)
+        quit_through_installer();
+    pass.ui.request_repaint();
 }
 
 } // namespace stillreel

@@ -1,5 +1,6 @@
-#include "app/update/banner_content.h"
+#include "app/update/banner.h"
 #include "app/update/insert_near.h"
+#include "support/gui_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,45 @@ TEST(Banner, FallsBackToTheNotesOfTheOtherLanguage) {
     EXPECT_EQ(banner_content(available, "0", 0, "en").value().notes, expected);
     expected[0].lines = {"обидві"};
     EXPECT_EQ(banner_content(available, "0", 0, "uk").value().notes, expected);
+}
+
+class ShownBanner : public testing::Test {
+protected:
+    void show(const UpdateState& state) {
+        content = banner_content(state, "1.0.0", 0, "en").value();
+        driver.frame();
+    }
+
+    gui::Vec2 last_button() const { return rect.at(gui::RIGHT_BOTTOM) - gui::Vec2{40, 35}; }
+
+    BannerContent content;
+    gui::Rect rect;
+    std::vector<BannerAction> actions;
+    GuiDriver driver{[this](gui::Ui& ui) {
+                         const BannerResponse response = show_update_banner(ui, content);
+                         rect = response.rect;
+                         if (response.action)
+                             actions.push_back(*response.action);
+                     },
+                     {420, 280}};
+};
+
+TEST_F(ShownBanner, KeepsItsButtonsInTheSmallestWindowUnderLongNotes) {
+    show(update_state::Available{{.releases = {{.version = "2.0.0", .notes = {.en = {40, std::string(99, 'w')}}}}}});
+    EXPECT_EQ(rect, rect.intersection({0, 0, 420, 280}));
+    driver.click(last_button());
+    driver.click(last_button() - gui::Vec2{110, 0});
+    EXPECT_EQ(actions, (std::vector{BannerAction::Download, BannerAction::Later}));
+}
+
+TEST_F(ShownBanner, APressOnCancelDoesNotRestartWhenTheDownloadEndsUnderIt) {
+    show(update_state::Downloading{});
+    driver.press(last_button());
+    show(update_state::Ready{});
+    driver.release(last_button());
+    EXPECT_TRUE(actions.empty());
+    driver.click(last_button());
+    EXPECT_EQ(actions, std::vector{BannerAction::RestartNow});
 }
 
 } // namespace
