@@ -35,9 +35,7 @@ HRESULT FileStream::open(const wchar_t* path) {
     if (handle == INVALID_HANDLE_VALUE)
         return HRESULT_FROM_WIN32(GetLastError());
     file_.reset(handle);
-    LARGE_INTEGER size{};
-    GetFileSizeEx(handle, &size);
-    length_ = size.QuadPart;
+    length_ = size_at_open_ = size_on_disk();
     ration_ = RATION_BYTES;
     return make_up_for_cut();
 }
@@ -76,6 +74,12 @@ HRESULT FileStream::Read(BYTE* bytes, ULONG wanted, ULONG* count) {
     *count = std::min<QWORD>(wanted, length_ - position_);
     take_from_ration(*count);
     return read_at(std::exchange(position_, position_ + *count), {bytes, *count});
+}
+
+QWORD FileStream::size_on_disk() const {
+    LARGE_INTEGER size{};
+    GetFileSizeEx(file_.get(), &size);
+    return size.QuadPart;
 }
 
 HRESULT FileStream::read_at(QWORD offset, std::span<BYTE> bytes) const {

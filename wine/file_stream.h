@@ -31,6 +31,8 @@ public:
     HRESULT open(const wchar_t* path);
     /// The time since the last read; 0 before the first. Any thread may ask.
     Seconds idle_time();
+    /// Whether the file has become shorter since it was opened. Any thread may ask.
+    bool has_shrunk() const { return size_on_disk() < size_at_open_; }
 
     STDMETHODIMP GetCapabilities(DWORD* capabilities) override;
     STDMETHODIMP GetLength(QWORD* length) override;
@@ -50,6 +52,7 @@ public:
     STDMETHODIMP Flush() override { return E_NOTIMPL; }
 
 private:
+    QWORD size_on_disk() const;
     /// What lies beyond the end of the file reads as zeros.
     HRESULT read_at(QWORD offset, std::span<BYTE> bytes) const;
     HRESULT make_up_for_cut();
@@ -57,6 +60,7 @@ private:
     void take_from_ration(ULONG count);
 
     UniqueHandle file_;
+    QWORD size_at_open_ = 0;
     QWORD length_ = 0;
     /// The source reads on one thread at a time.
     QWORD position_ = 0;

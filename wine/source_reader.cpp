@@ -57,12 +57,15 @@ public:
     STDMETHODIMP ReadSample(DWORD stream, DWORD control, DWORD* actual_stream, DWORD* flags, LONGLONG* stamp,
                             IMFSample** sample) override {
         const FileStream::Demand demand(*file_.Get());
-        if (stream != rgb_stream_ || !sample)
-            return reader_->ReadSample(stream, control, actual_stream, flags, stamp, sample);
+        if (!flags || !sample)
+            return E_POINTER;
         *sample = nullptr;
         ComPtr<IMFSample> read;
         RETURN_IF_FAILED(reader_->ReadSample(stream, control, actual_stream, flags, stamp, &read));
-        if (read)
+        // Wine takes data that has gone missing for the end of the video.
+        if ((*flags & MF_SOURCE_READERF_ENDOFSTREAM) && file_->has_shrunk())
+            return HRESULT_FROM_WIN32(ERROR_HANDLE_EOF);
+        if (read && stream == rgb_stream_)
             RETURN_IF_FAILED(convert(*read.Get()));
         *sample = read.Detach();
         return S_OK;
