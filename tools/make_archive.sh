@@ -23,7 +23,7 @@ declare -A LICENCES=(
 # Looks at both narrow and wide texts.
 refuse_local_paths() {
     local found
-    found=$(tr -d '\0' <"$1" | grep --text --only-matching -F -e "$ROOT/" | sort -u) || true
+    found=$(tr -d '\0' <"$1" | grep --text --only-matching -F -e "$ROOT/" -e "$CACHE/" | sort -u) || true
     [[ -z $found ]] || die "$1 names folders of this machine: $found"
 }
 

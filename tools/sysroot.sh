@@ -23,7 +23,7 @@ build_mingw_crt() {
     cd "$scratch/crt"
     "$SOURCES/mingw-w64/mingw-w64-crt/configure" --host="$triple" --prefix="$sysroot" \
         --with-default-msvcrt=ucrt --disable-lib32 "${libraries[@]}" --disable-dependency-tracking \
-        CC="clang-19 --target=$triple --sysroot=$sysroot" CFLAGS=-O2 \
+        CC="clang-19 --target=$triple --sysroot=$sysroot" CFLAGS="-O2 -ffile-prefix-map=$SOURCES/=" \
         AR=llvm-ar-19 RANLIB=llvm-ranlib-19 DLLTOOL=llvm-dlltool-19 NM=llvm-nm-19
     make -j"$(nproc)"
     make install
