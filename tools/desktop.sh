@@ -35,7 +35,9 @@ start_screen() {
     wait_until "the virtual screen" test -s "$DESKTOP_DIR/display"
     DISPLAY=:$(<"$DESKTOP_DIR/display")
     export DISPLAY
-    start_service openbox --sm-disable --startup "touch $DESKTOP_DIR/managed"
+    # A restored window would slide into place, and a click aimed at it meanwhile would miss.
+    sed 's/<animateIconify>yes/<animateIconify>no/' /etc/xdg/openbox/rc.xml >"$DESKTOP_DIR/openbox.xml"
+    start_service openbox --config-file "$DESKTOP_DIR/openbox.xml" --sm-disable --startup "touch $DESKTOP_DIR/managed"
     wait_until "the window manager" test -e "$DESKTOP_DIR/managed"
 }
 
