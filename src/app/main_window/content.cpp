@@ -112,9 +112,12 @@ ContentResult show_content(Ui& ui, ContentState& state, const ContentFrame& fram
     if (chrome_shown)
         take(show_chrome(ui, state, frame));
     const bool on_border = handle_resize_borders(ui, frame);
+    if (ui.pointer().pressed(Button::Primary))
+        state.pressed_on_border = on_border;
     show_notice(ui, area, state.notice, frame.view.error);
 
-    if (picture.drag_started && !on_border && !frame.over_banner)
+    // By the time a press counts as a drag, the pointer may have reached a border that the press lay beside.
+    if (picture.drag_started && !state.pressed_on_border && !frame.over_banner)
         frame.host.send_window_command(window_command::StartDrag{});
     const ClickZone zone = presses_blocked || on_border                           ? ClickZone::Ignored
                            : chrome_shown && ui.pointer().within(top_strip(area)) ? ClickZone::TopStrip

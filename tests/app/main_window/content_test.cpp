@@ -79,6 +79,22 @@ TEST_F(Content, ButtonsBordersAndDragsAreNoClicksOnTheVideo) {
                             VariantWith<StartDrag>(testing::_)));
 }
 
+TEST_F(Content, WhereADragWasPressedDecidesBetweenMovingAndResizing) {
+    const auto moves = ElementsAre(VariantWith<StartDrag>(testing::_));
+    const auto resizes = ElementsAre(VariantWith<BeginResize>(Field(&BeginResize::direction, ResizeDirection::East)));
+    const std::tuple<Vec2, Vec2, testing::Matcher<std::vector<WindowCommand>>> cases[] = {
+        {{952, 300}, {959, 300}, moves},
+        {{480, 8}, {480, 1}, moves},
+        {{957, 300}, {900, 300}, resizes},
+    };
+    for (const auto& [pressed, dragged_to, expected] : cases) {
+        gui.press(pressed);
+        gui.move(dragged_to);
+        gui.release(dragged_to);
+        EXPECT_THAT(std::exchange(host.commands, {}), expected) << pressed.x << ' ' << pressed.y;
+    }
+}
+
 TEST_F(Content, InFullScreenTheWholeWindowIsVideo) {
     host.info.fullscreen = true;
     for (const Vec2 point : {STRIP, CLOSE_BUTTON, CORNER}) {
