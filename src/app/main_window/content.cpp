@@ -25,10 +25,13 @@ void report_target_size(const Ui& ui, ContentState& state, const ContentFrame& f
 }
 
 void show_overlay(Ui& ui, ContentState& state, const ContentFrame& frame, ContentResult& result) {
+    const bool was_scrubbing = state.hud.scrub.has_value();
     const HudResult hud = show_hud(ui, state.hud, state.end_at, {frame.view, frame.clock, state.file_menu_open});
     state.hud_alpha = hud.alpha;
     result.hide_pointer = hud.hide_pointer;
-    if (frame.over_banner)
+    // A scrub pressed off the banner follows the pointer over it, and ends where that is released.
+    const bool scrubbing = (was_scrubbing || state.hud.scrub) && !state.press.over_banner;
+    if (frame.over_banner && !scrubbing)
         return;
     for (const ConductorCommand& command : hud.commands)
         frame.commands.send(command);
@@ -90,6 +93,9 @@ void handle_clicks(Ui& ui, ClickLogic& clicks, const Response& picture, ClickZon
 
 ContentResult show_content(Ui& ui, ContentState& state, const ContentFrame& frame) {
     const Rect area = ui.rect();
+    const bool pressed = ui.pointer().pressed(Button::Primary);
+    if (pressed)
+        state.press.over_banner = frame.over_banner;
     ContentResult result;
     const auto take = [&](std::optional<UiAction> pick) {
         if (pick && !frame.over_banner)
@@ -112,12 +118,12 @@ ContentResult show_content(Ui& ui, ContentState& state, const ContentFrame& fram
     if (chrome_shown)
         take(show_chrome(ui, state, frame));
     const bool on_border = handle_resize_borders(ui, frame);
-    if (ui.pointer().pressed(Button::Primary))
-        state.pressed_on_border = on_border;
+    if (pressed)
+        state.press.on_border = on_border;
     show_notice(ui, area, state.notice, frame.view.error);
 
     // By the time a press counts as a drag, the pointer may have reached a border that the press lay beside.
-    if (picture.drag_started && !state.pressed_on_border && !frame.over_banner)
+    if (picture.drag_started && !state.press.on_border && !frame.over_banner)
         frame.host.send_window_command(window_command::StartDrag{});
     const ClickZone zone = presses_blocked || on_border                           ? ClickZone::Ignored
                            : chrome_shown && ui.pointer().within(top_strip(area)) ? ClickZone::TopStrip

@@ -22,8 +22,12 @@ struct ContentState {
     /// The fade of the overlay bar, which the window buttons and the File menu share.
     float hud_alpha = 1;
     bool file_menu_open = false;
-    /// Where the primary button last went down was a resize border, and a drag from there is no move.
-    bool pressed_on_border = false;
+    /// Where the primary button last went down.
+    struct {
+        bool over_banner = false;
+        /// A drag from there is no move.
+        bool on_border = false;
+    } press;
 };
 
 /// What one pass is handed.

@@ -65,6 +65,24 @@ TEST_F(Hud, NothingActsUnderTheBanner) {
     EXPECT_THAT(take_commands(), IsEmpty());
 }
 
+TEST_F(Hud, AScrubCarriedOverTheBannerEndsWhereItIsReleased) {
+    constexpr Vec2 BANNER{800, 30};
+    for (const bool reaches_it_at_once : {false, true}) {
+        over_banner = false;
+        gui.press(on_scrub(0.25));
+        if (!reaches_it_at_once)
+            gui.move(on_scrub(0.5));
+        over_banner = true;
+        gui.move(BANNER);
+        gui.release(BANNER);
+        if (reaches_it_at_once)
+            EXPECT_THAT(take_commands(), ElementsAre(Pause{}, Seek{100}, Play{}));
+        else
+            EXPECT_THAT(take_commands(), ElementsAre(Pause{}, Seek{50}, Seek{100}, Play{}));
+        EXPECT_FALSE(state.hud.scrub);
+    }
+}
+
 TEST_F(Hud, ScrubbingPausesFollowsThePointerAndResumesOnlyWhatPlayed) {
     for (const bool playing : {true, false}) {
         view.main->playing = playing;
