@@ -199,7 +199,8 @@ private:
     const MediaDevice& device_ = media_device();
     PaintedWindow main_window_ = create_main_window(*this, device_);
     PaintPipeline pipeline_ = or_exit(create_paint_pipeline(device_));
-    ExtraViewports extras_{gui_context_, main_window_.native->handle(), pipeline_, *this};
+    ExtraViewports extras_{gui_context_, main_window_.native->handle(), pipeline_,
+                           [this](const WindowSpec& spec) { return PaintedWindow::create(spec, *this, device_); }};
     App app_;
 };
 

@@ -23,15 +23,19 @@ Result<ExtraViewports::ExtraViewport*> ExtraViewports::find_or_open(const gui::V
         .resizable = viewport.resizable,
         .centered_on = viewport.centered ? std::optional(window_rect(main_window_)) : std::nullopt,
     };
-    auto window = PaintedWindow::create(spec, listener_, *pipeline_.device);
+    auto window = open_window_(spec);
     RETURN_IF_ERROR(window);
     return &viewports_.emplace_back(viewport.id, std::move(*window), main_context_.make_sibling());
 }
 
 void ExtraViewports::render_extra_viewport(const gui::Viewport& viewport, const gui::Body& body) {
+    if (std::ranges::contains(failed_, viewport.id))
+        return;
     const Result<ExtraViewport*> found = find_or_open(viewport);
-    if (!found)
+    if (!found) {
+        failed_.push_back(viewport.id);
         return warn(found.error());
+    }
     ExtraViewport& extra = **found;
     gui::Output output = extra.context.run(extra.window.native->take_input(), body);
     output.commands.push_back(gui::window_command::Title{viewport.title});
@@ -41,6 +45,7 @@ void ExtraViewports::render_extra_viewport(const gui::Viewport& viewport, const 
 }
 
 std::optional<Seconds> ExtraViewports::finish_frame() {
+    failed_.clear();
     if (viewports_.remove_if([](const ExtraViewport& extra) { return !extra.output; }) > 0) {
         // Direct3D lets go of a swap chain only once the context has.
         pipeline_.device->context->OMSetRenderTargets(0, nullptr, nullptr);
