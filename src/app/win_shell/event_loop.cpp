@@ -8,7 +8,6 @@
 #include "app/win_shell/extra_viewports.h"
 #include "app/win_shell/frame_host.h"
 #include "app/win_shell/log_target.h"
-#include "app/win_shell/monitor.h"
 #include "app/win_shell/pacing.h"
 #include "kit/base/environment.h"
 #include "kit/base/log.h"
@@ -73,15 +72,14 @@ void click_message_hook(MSG& message, ClickRing& clicks) {
 }
 
 PaintedWindow create_main_window(WindowListener& listener, const MediaDevice& device) {
-    // The primary monitor is the one at the origin.
-    const std::optional<Monitor> monitor = monitor_of(RECT{0, 0, 1, 1});
+    // The system chooses the monitor, which with a projector as a second one need not be the primary monitor.
     const WindowSpec spec{
         .title = std::string(PRODUCT_NAME),
         .inner_size = MAIN_WINDOW_SIZE,
         .min_inner_size = MAIN_WINDOW_MIN_SIZE,
         .decorated = false,
         .accepts_files = true,
-        .centered_on = monitor.transform([](const Monitor& primary) { return primary.rect; }),
+        .centered_on_its_monitor = true,
     };
     PaintedWindow window = or_exit(PaintedWindow::create(spec, listener, device));
     if (!install_aspect_hook(window.native->handle()))

@@ -24,6 +24,17 @@ std::optional<Monitor> monitor_of(const RECT& rect) {
     return describe(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST));
 }
 
+std::vector<PixelRect> monitor_rects() {
+    std::vector<PixelRect> rects;
+    const auto add = [](HMONITOR monitor, HDC, LPRECT, LPARAM found) -> BOOL {
+        if (const std::optional<Monitor> described = describe(monitor))
+            reinterpret_cast<std::vector<PixelRect>*>(found)->push_back(described->rect);
+        return TRUE;
+    };
+    EnumDisplayMonitors(nullptr, nullptr, add, reinterpret_cast<LPARAM>(&rects));
+    return rects;
+}
+
 PixelRect maximized_rect(const Monitor& monitor) {
     if (monitor.work_area != monitor.rect)
         return monitor.work_area;

@@ -4,6 +4,7 @@
 #include "kit/base/win32.h"
 
 #include <optional>
+#include <vector>
 
 // Where windows lie on the desktop, in physical pixels.
 namespace stillreel {
@@ -17,6 +18,8 @@ struct Monitor {
 /// The nearest one.
 std::optional<Monitor> monitor_of(HWND window);
 std::optional<Monitor> monitor_of(const RECT& rect);
+/// The whole rectangle of each monitor of the desktop.
+std::vector<PixelRect> monitor_rects();
 
 /// The work area, less a sliver beside a taskbar that hides itself.
 PixelRect maximized_rect(const Monitor& monitor);

@@ -3,6 +3,7 @@
 #include "app/win_shell/aspect.h"
 #include "app/win_shell/drop_target.h"
 #include "app/win_shell/monitor.h"
+#include "app/win_shell/opening_place.h"
 #include "kit/base/overloaded.h"
 #include "kit/base/text.h"
 
@@ -109,9 +110,13 @@ Result<std::unique_ptr<NativeWindow>> NativeWindow::create(const WindowSpec& spe
     if (!handle)
         return failure(last_error("CreateWindowExW"));
 
+    const PixelRect first_placed = window_rect(handle);
     const PixelSize size = window->outer_size(spec.inner_size);
-    place_window(handle, spec.centered_on ? spec.centered_on->centered(size) : window_rect(handle).resized(size),
-                 SWP_FRAMECHANGED);
+    const PixelRect opening = spec.centered_on ? spec.centered_on->centered(size)
+                              : spec.centered_on_its_monitor
+                                  ? centered_on_nearest_monitor(monitor_rects(), first_placed, size)
+                                  : first_placed.resized(size);
+    place_window(handle, opening, SWP_FRAMECHANGED);
     if (spec.decorated)
         window->set_inner_size(spec.inner_size);
     window->follow_system_theme();

@@ -32,6 +32,8 @@ struct WindowSpec {
     bool accepts_files = false;
     /// The window opens on the monitor of this rectangle, over its middle. Without it the system places the window.
     std::optional<PixelRect> centered_on;
+    /// Without `centered_on`: the window then moves over the middle of the monitor where the system placed it.
+    bool centered_on_its_monitor = false;
 };
 
 /// A top-level window and what has happened to it since its last frame. Main thread only.
