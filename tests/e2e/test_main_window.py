@@ -72,6 +72,8 @@ def test_the_pointer_plays_moves_and_sizes(launch, film):
     player.plays_on()
 
     before = player.box()
+    # It opens over the middle of the screen.
+    assert before == ((SCREEN[2] - 960) // 2, (SCREEN[3] - 540) // 2, 960, 540)
     player.drag(*VIDEO_POINT, step=(-10, 0), until=lambda: player.box().x < before.x - 40 and player.plays_on())
     player.drag(-2, 300, step=(10, 0), until=lambda: player.box().width > before.width + 40)
     player.click(*VIDEO_POINT, times=2)
