@@ -3,6 +3,7 @@
 #include "kit/base/text.h"
 #include "kit/base/win32.h"
 
+#include <algorithm>
 #include <format>
 #include <span>
 
@@ -12,7 +13,9 @@ namespace {
 constexpr std::size_t MAX_FRAMES = 64;
 constexpr std::size_t MAX_MODULE_PATH = 1024;
 
-std::string describe_frame(const void* address) {
+} // namespace
+
+std::string describe_address(const void* address) {
     constexpr DWORD BY_ADDRESS = GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT;
     HMODULE module = nullptr;
     if (!GetModuleHandleExW(BY_ADDRESS, static_cast<const wchar_t*>(address), &module))
@@ -24,14 +27,14 @@ std::string describe_frame(const void* address) {
     return std::format("{}+{:#x}", path_text(path.filename()), offset);
 }
 
-} // namespace
-
-std::string capture_backtrace() {
+std::string capture_backtrace(const void* fault) {
     void* frames[MAX_FRAMES];
-    const std::size_t count = CaptureStackBackTrace(0, std::size(frames), frames, nullptr);
+    std::span<void*> stack(frames, CaptureStackBackTrace(0, std::size(frames), frames, nullptr));
+    if (const auto faulted = std::ranges::find(stack, fault); fault && faulted != stack.end())
+        stack = {faulted, stack.end()};
     std::string text;
-    for (const void* address : std::span(frames, count))
-        text += describe_frame(address) + '\n';
+    for (const void* address : stack)
+        text += describe_address(address) + '\n';
     return text;
 }
 

@@ -5,6 +5,7 @@
 #include "kit/base/win32.h"
 #include "kit/folders/folders.h"
 #include "kit/journal/backtrace.h"
+#include "kit/journal/fault.h"
 
 #include <cstdlib>
 #include <exception>
@@ -16,18 +17,42 @@ namespace {
 std::atomic<Journal*> process_journal = nullptr;
 std::atomic<PanicHook> previous_panic_hook = nullptr;
 std::atomic<bool> exit_hook_armed = false;
+std::atomic<LPTOP_LEVEL_EXCEPTION_FILTER> previous_fault_filter = nullptr;
+/// Set while this thread records a fault, which may fault again.
+thread_local bool recording_fault = false;
+
+void record_crash(std::string message, std::string location, std::string backtrace) {
+    process_journal.load()->write_panic_record({
+        .when = unix_seconds(std::chrono::system_clock::now()),
+        .message = std::move(message),
+        .location = std::move(location),
+        .thread = current_thread_name(),
+        .backtrace = std::move(backtrace),
+    });
+}
 
 void journal_panic_hook(const PanicInfo& info) {
     const std::source_location& where = info.location;
-    process_journal.load()->write_panic_record({
-        .when = unix_seconds(std::chrono::system_clock::now()),
-        .message = std::string(info.message),
-        .location = std::format("{}:{}:{}", where.file_name(), where.line(), where.column()),
-        .thread = current_thread_name(),
-        .backtrace = capture_backtrace(),
-    });
+    record_crash(std::string(info.message), std::format("{}:{}:{}", where.file_name(), where.line(), where.column()),
+                 capture_backtrace());
     if (const PanicHook previous = previous_panic_hook)
         previous(info);
+}
+
+/// Runs on the faulting thread once no handler took the exception, so it sees only what ends the process. (A
+/// vectored handler would also see the faults that a library expects and handles.) After a stack overflow it runs on
+/// the stack's reserve (`reserve_stack_for_faults`).
+LONG WINAPI record_fault(EXCEPTION_POINTERS* fault) {
+    const LPTOP_LEVEL_EXCEPTION_FILTER previous = previous_fault_filter;
+    // The C runtime's filter resumes the exceptions by which C++ unwinds, and runs the handlers of `signal`.
+    const LONG action = previous ? previous(fault) : EXCEPTION_CONTINUE_SEARCH;
+    if (action != EXCEPTION_CONTINUE_EXECUTION && !std::exchange(recording_fault, true)) {
+        const EXCEPTION_RECORD& exception = *fault->ExceptionRecord;
+        record_crash(fault_message(exception.ExceptionCode), describe_address(exception.ExceptionAddress),
+                     capture_backtrace(exception.ExceptionAddress));
+        recording_fault = false;
+    }
+    return action;
 }
 
 /// An exception that nothing catches, as on one of the system's threads, is a panic too.
@@ -56,6 +81,8 @@ std::shared_ptr<Journal> install_journal(const AppIdentity& identity, std::strin
     process_journal = journal.get();
     previous_panic_hook = set_panic_hook(journal_panic_hook);
     std::set_terminate(record_termination);
+    previous_fault_filter = SetUnhandledExceptionFilter(record_fault);
+    reserve_stack_for_faults();
     install_logger(journal, journal->level());
     if (exit_hook) {
         std::atexit(mark_clean_exit);

@@ -11,14 +11,20 @@
 namespace stillreel {
 namespace {
 
+using testing::AllOf;
+using testing::AnyOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
 
 /// What real processes leave in the log folder, and what the next start makes of it.
 class Ending : public testing::Test {
 protected:
+    ~Ending() override { end_child(); }
+
     void start(std::string_view ending) {
+        end_child();
         std::wstring command = to_utf16(std::format("child {}", ending));
         STARTUPINFOW startup{.cb = sizeof startup};
         PROCESS_INFORMATION started;
@@ -26,6 +32,12 @@ protected:
                                    nullptr, &startup, &started));
         const UniqueHandle thread(started.hThread);
         child.reset(started.hProcess);
+    }
+
+    /// One that hangs would outlive the test.
+    void end_child() {
+        if (child)
+            TerminateProcess(child.get(), 1);
     }
 
     DWORD exit_code() {
@@ -98,6 +110,37 @@ TEST_F(Ending, APanicOnAWorkerOutlastsAnOrderlyQuit) {
     EXPECT_EQ(crash.thread, "worker");
     EXPECT_THAT(crash.location, HasSubstr("ending_child.cpp:"));
     EXPECT_THAT(crash.backtrace, StartsWith("ending_child.exe+0x"));
+}
+
+TEST_F(Ending, AFaultThatNothingHandlesLeavesACrashRecordOnAnyThread) {
+    // The child raises the stack overflow itself, in a function of the system's.
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        {"access-violation", "main", "EXCEPTION_ACCESS_VIOLATION (0xC0000005)", "ending_child.exe+0x"},
+        {"illegal-instruction", "worker", "EXCEPTION_ILLEGAL_INSTRUCTION (0xC000001D)", "ending_child.exe+0x"},
+        {"stack-overflow", "main", "EXCEPTION_STACK_OVERFLOW (0xC00000FD)", ""},
+        {"stack-overflow", "worker", "EXCEPTION_STACK_OVERFLOW (0xC00000FD)", ""},
+    };
+    for (const auto& [kind, thread, message, place] : cases) {
+        SCOPED_TRACE(std::format("{} on {}", kind, thread));
+        start(std::format("fault {} {}", kind, thread));
+        EXPECT_NE(exit_code(), 7u);
+        EXPECT_THAT(records().back(), AllOf(StartsWith("panic: panicked at "), EndsWith(message)));
+        const LastLaunch last = next_start();
+        EXPECT_EQ(last.status, LaunchStatus::Unclean);
+        const PanicRecord crash = last.crash.value_or(PanicRecord{});
+        EXPECT_EQ(crash.message, message);
+        EXPECT_EQ(crash.thread, thread);
+        EXPECT_THAT(crash.location, AllOf(StartsWith(place), AnyOf(HasSubstr(".exe+0x"), HasSubstr(".dll+0x"))));
+        if (*place)
+            EXPECT_THAT(crash.backtrace, StartsWith(crash.location + '\n'));
+    }
+}
+
+TEST_F(Ending, AFaultThatALibraryHandlesIsNoCrash) {
+    start("handled-fault");
+    EXPECT_EQ(exit_code(), 7u);
+    EXPECT_THAT(records(), ElementsAre("start: 1.0", "warn: readable: false", "info: exit 7", "exit: "));
+    EXPECT_EQ(next_start().status, LaunchStatus::CleanExit);
 }
 
 TEST_F(Ending, AnExceptionThatEscapesAForeignThreadIsAPanic) {
