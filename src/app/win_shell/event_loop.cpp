@@ -96,6 +96,7 @@ public:
             extras_.render_extra_viewport(viewport, body);
         });
         request_redraw();
+        app_started_ = true;
     }
 
     [[noreturn]] void run() {
@@ -109,6 +110,12 @@ public:
 private:
     void request_redraw() override { pacer_.request_redraw(); }
     bool in_frame() const override { return in_frame_; }
+
+    void end_session() override {
+        if (app_started_)
+            app_.quit_on_close_command();
+        quit_process(0);
+    }
 
     void run_due_frame() override {
         if (const auto due = next_frame(); in_frame_ || !due || *due > monotonic_now())
@@ -189,6 +196,8 @@ private:
     // A window reports to the listener while it is being made, so what that touches comes first.
     FramePacer pacer_{monotonic_now()};
     bool in_frame_ = false;
+    /// The session may end while the rest is being made, when a call there serves the sent messages.
+    bool app_started_ = false;
     ClickRing clicks_;
     RepaintSignal repaint_signal_;
     PreciseTimer timer_;

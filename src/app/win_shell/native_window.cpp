@@ -179,6 +179,12 @@ std::optional<LRESULT> NativeWindow::handle_message(UINT message, WPARAM wparam,
         input_.close_requested = true;
         listener_.request_redraw();
         return 0;
+    // Nothing here is worth holding up a sign-out or a shutdown for.
+    case WM_QUERYENDSESSION: return TRUE;
+    case WM_ENDSESSION:
+        if (wparam)
+            listener_.end_session();
+        return 0;
     case WM_ERASEBKGND: return TRUE;
     case WM_PAINT: damaged_ = true; [[fallthrough]];
     case WM_SETFOCUS:

@@ -19,6 +19,8 @@ public:
     virtual void run_due_frame() = 0;
     /// Messages that arrive during a frame come through the loop of a dialog that the frame waits for.
     virtual bool in_frame() const = 0;
+    /// The user signs out or the system shuts down, which may end the process at any moment after this returns.
+    virtual void end_session() = 0;
 };
 
 struct WindowSpec {
