@@ -1,5 +1,6 @@
 #include "media_engine.h"
 
+#include "engine_setup.h"
 #include "frame_transfer.h"
 #include "playback.h"
 #include "unused_methods.h"
@@ -91,6 +92,9 @@ public:
     STDMETHODIMP OnVideoStreamTick(LONGLONG* stamp) override {
         if (!stamp)
             return E_POINTER;
+        // An engine in audio mode is not to be asked for frames.
+        if (audio_only_)
+            return MF_E_INVALIDREQUEST;
         double time = 0;
         const HRESULT code = playback_->show_due_frame(time);
         *stamp = code == S_OK ? to_ticks(time) : MINLONGLONG;
@@ -101,6 +105,8 @@ public:
                                     const MFARGB* border) override {
         if (!surface || !target)
             return E_POINTER;
+        if (audio_only_)
+            return MF_E_INVALIDREQUEST;
         VideoFrame frame;
         RETURN_IF_FAILED(playback_->shown_frame(frame));
         const std::lock_guard lock(transfer_mutex_);
@@ -125,9 +131,9 @@ private:
 } // namespace
 
 HRESULT create_engine(DWORD flags, IMFAttributes& attributes, IMFMediaEngine** engine) {
-    ComPtr<IMFMediaEngineNotify> listener;
-    RETURN_IF_FAILED(attributes.GetUnknown(MF_MEDIA_ENGINE_CALLBACK, IID_PPV_ARGS(&listener)));
-    *engine = make_com<MediaEngine>(std::move(listener), flags & MF_MEDIA_ENGINE_AUDIOONLY).Detach();
+    EngineSetup setup;
+    RETURN_IF_FAILED(read_engine_setup(flags, attributes, setup));
+    *engine = make_com<MediaEngine>(std::move(setup.listener), setup.audio_only).Detach();
     return S_OK;
 }
 

@@ -1,19 +1,129 @@
 // What the engine of wine/ owes beyond what the deck's tests show.
 #include "decks.h"
 
+#include "app/media/media_device.h"
+#include "app/media/media_url.h"
 #include "app/media/mf.h"
 #include "app/media/mf_preview.h"
+#include "kit/base/com_object.h"
 #include "kit/base/file.h"
+#include "kit/base/text.h"
 #include "kit/base/win32.h"
 #include "support/eventually.h"
 #include "support/temp_folder.h"
 
+#include <format>
+
 #include <gtest/gtest.h>
+#include <mfapi.h>
 #include <mferror.h>
 #include <tlhelp32.h>
 
 namespace stillreel {
 namespace {
+
+class IgnoredEvents final : public ComObject<IMFMediaEngineNotify> {
+public:
+    STDMETHODIMP EventNotify(DWORD, DWORD_PTR, DWORD) override { return S_OK; }
+};
+
+/// The attributes that CreateInstance is given.
+struct Given {
+    bool callback = true;
+    bool format = false;
+    /// The shared device's.
+    bool manager = false;
+    bool window = false;
+    bool visual = false;
+};
+
+/// Shuts its engine down at the end of the scope.
+struct OwnedEngine {
+    ComPtr<IMFMediaEngine> engine;
+
+    OwnedEngine() = default;
+    OwnedEngine(const OwnedEngine&) = delete;
+    OwnedEngine& operator=(const OwnedEngine&) = delete;
+    ~OwnedEngine() {
+        if (engine)
+            engine->Shutdown();
+    }
+};
+
+HRESULT create_engine(DWORD flags, Given given, OwnedEngine& owned) {
+    join_com_apartment();
+    const Result<MediaDevice>& media = shared_device_manager();
+    ComPtr<IMFMediaEngineClassFactory> factory;
+    ComPtr<IMFAttributes> attributes;
+    if (!media ||
+        FAILED(
+            CoCreateInstance(CLSID_MFMediaEngineClassFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory))) ||
+        FAILED(MFCreateAttributes(&attributes, 5)))
+        return E_FAIL;
+    const auto events = make_com<IgnoredEvents>();
+    if (given.callback)
+        attributes->SetUnknown(MF_MEDIA_ENGINE_CALLBACK, events.Get());
+    if (given.format)
+        attributes->SetUINT32(MF_MEDIA_ENGINE_VIDEO_OUTPUT_FORMAT, DXGI_FORMAT_B8G8R8A8_UNORM);
+    if (given.manager)
+        attributes->SetUnknown(MF_MEDIA_ENGINE_DXGI_MANAGER, media->manager.Get());
+    if (given.window)
+        attributes->SetUINT64(MF_MEDIA_ENGINE_PLAYBACK_HWND, reinterpret_cast<UINT64>(GetDesktopWindow()));
+    if (given.visual)
+        attributes->SetUnknown(MF_MEDIA_ENGINE_PLAYBACK_VISUAL, events.Get());
+    return factory->CreateInstance(flags, attributes.Get(), &owned.engine);
+}
+
+HRESULT set_source(IMFMediaEngine& engine, std::string_view name) {
+    const std::unique_ptr<OLECHAR, decltype(&SysFreeString)> url(
+        SysAllocString(to_utf16(media_url_from_path(clip(name))).c_str()), SysFreeString);
+    return engine.SetSource(url.get());
+}
+
+TEST(WineEngine, TakesTheAttributesThatItsModeAllowsAndNoOthers) {
+    constexpr DWORD FRAME_SERVER = 0;
+    constexpr DWORD AUDIO = MF_MEDIA_ENGINE_AUDIOONLY;
+    struct Case {
+        DWORD flags;
+        Given given;
+        HRESULT outcome;
+    };
+    for (const auto& [flags, given, outcome] : {
+             Case{FRAME_SERVER, {.format = true}, S_OK},
+             {FRAME_SERVER, {.format = true, .manager = true}, S_OK},
+             {FRAME_SERVER, {.manager = true}, MF_E_ATTRIBUTENOTFOUND},
+             {FRAME_SERVER, {.callback = false, .format = true}, MF_E_ATTRIBUTENOTFOUND},
+             {FRAME_SERVER, {.format = true, .window = true, .visual = true}, MF_E_ATTRIBUTENOTFOUND},
+             // Rendering mode, which the player does without.
+             {FRAME_SERVER, {.format = true, .window = true}, E_NOTIMPL},
+             {AUDIO, {}, S_OK},
+             {AUDIO, {.callback = false}, MF_E_ATTRIBUTENOTFOUND},
+             {AUDIO, {.format = true}, MF_E_ATTRIBUTENOTFOUND},
+             {AUDIO, {.manager = true}, MF_E_ATTRIBUTENOTFOUND},
+             {AUDIO, {.window = true}, MF_E_ATTRIBUTENOTFOUND},
+             {AUDIO, {.visual = true}, MF_E_ATTRIBUTENOTFOUND},
+         }) {
+        OwnedEngine owned;
+        const HRESULT code = create_engine(flags, given, owned);
+        EXPECT_EQ(code, outcome) << std::format(
+            "0x{:08X} with flags {}, callback {}, format {}, manager {}, window {}, visual {}", unsigned(code), flags,
+            given.callback, given.format, given.manager, given.window, given.visual);
+        EXPECT_EQ(owned.engine.Get() != nullptr, outcome == S_OK);
+    }
+}
+
+TEST(WineEngine, NeitherTicksNorCopiesInAudioMode) {
+    OwnedEngine owned;
+    ASSERT_EQ(create_engine(MF_MEDIA_ENGINE_AUDIOONLY, {}, owned), S_OK);
+    IMFMediaEngine& engine = *owned.engine.Get();
+    ASSERT_EQ(set_source(engine, "blue.mp4"), S_OK);
+    ASSERT_TRUE(eventually([&] { return engine.GetReadyState() == MF_MEDIA_ENGINE_READY_HAVE_ENOUGH_DATA; }));
+    engine.Play();
+    ASSERT_TRUE(eventually([&] { return engine.GetCurrentTime() > 0.2; }));
+    LONGLONG stamp = 0;
+    EXPECT_EQ(engine.OnVideoStreamTick(&stamp), MF_E_INVALIDREQUEST);
+    EXPECT_TRUE(transferred(engine, {640, 360}, {0, 0, 640, 360}).pixels.empty());
+}
 
 TEST(WineEngine, FitsTheWantedPartOfTheFrameIntoTheTargetAndTouchesNothingElse) {
     const auto deck = open_playable(clip("blue.mp4"));

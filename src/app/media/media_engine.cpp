@@ -27,7 +27,9 @@ private:
     const std::shared_ptr<EngineEvents> events_;
 };
 
-Result<ComPtr<IMFAttributes>> engine_attributes(std::shared_ptr<EngineEvents> events) {
+/// CreateInstance fails with MF_E_ATTRIBUTENOTFOUND when an engine in audio mode is given an output format or a
+/// device manager.
+Result<ComPtr<IMFAttributes>> engine_attributes(std::shared_ptr<EngineEvents> events, DWORD flags) {
     const Result<MediaDevice>& media = shared_device_manager();
     RETURN_IF_ERROR(media);
     ComPtr<IMFAttributes> attributes;
@@ -36,6 +38,8 @@ Result<ComPtr<IMFAttributes>> engine_attributes(std::shared_ptr<EngineEvents> ev
         return fail("MFCreateAttributes made none");
     const auto notify = make_com<MediaNotify>(std::move(events));
     RETURN_IF_ERROR(check("MF_MEDIA_ENGINE_CALLBACK", attributes->SetUnknown(MF_MEDIA_ENGINE_CALLBACK, notify.Get())));
+    if (flags & MF_MEDIA_ENGINE_AUDIOONLY)
+        return attributes;
     RETURN_IF_ERROR(check("MF_MEDIA_ENGINE_DXGI_MANAGER",
                           attributes->SetUnknown(MF_MEDIA_ENGINE_DXGI_MANAGER, media->manager.Get())));
     RETURN_IF_ERROR(check("MF_MEDIA_ENGINE_VIDEO_OUTPUT_FORMAT",
@@ -99,7 +103,7 @@ void EngineEvents::set_error(std::string text) {
 
 Result<std::shared_ptr<IMFMediaEngine>> create_media_engine(const std::filesystem::path& path,
                                                             std::shared_ptr<EngineEvents> events, DWORD flags) {
-    const auto attributes = engine_attributes(std::move(events));
+    const auto attributes = engine_attributes(std::move(events), flags);
     RETURN_IF_ERROR(attributes);
     const auto engine = create_instance(flags, *attributes->Get());
     RETURN_IF_ERROR(engine);

@@ -147,6 +147,9 @@ public:
         if (!engine_)
             return {};
         repeat_play_request();
+        // The Media Engine is not to be asked for frames in audio mode.
+        if (retried_)
+            return {};
         if (LONGLONG stamp = 0; engine_->OnVideoStreamTick(&stamp) == S_OK && stamp != timing_.last_stamp())
             make_picture(stamp);
         return latest_;
@@ -216,7 +219,7 @@ private:
     /// There whenever the engine is.
     std::optional<VolumeRamps> ramps_;
 
-    /// The second attempt, without video, has been made.
+    /// The second attempt, without video, has been made: the engine, if any, is in audio mode.
     bool retried_ = false;
     bool ready_ = false;
     bool error_reported_ = false;

@@ -1,10 +1,9 @@
 #include "app/media/mf.h"
 
 #include "decks.h"
+#include "engine_spy.h"
 
-#include "app/media/media_device.h"
 #include "app/media/media_engine.h"
-#include "kit/base/com_object.h"
 #include "kit/base/file.h"
 #include "support/eventually.h"
 #include "support/scoped_environment.h"
@@ -156,53 +155,6 @@ TEST(MfDeck, SaysWhyAFileIsUnreadable) {
     }
 }
 
-/// Stands in for the engines' class while it lives. The engines are real, and the test can speak for them.
-class EngineSpy {
-public:
-    struct Made {
-        DWORD flags;
-        ComPtr<IMFMediaEngineNotify> notify;
-    };
-    std::vector<Made> made;
-    HRESULT outcome = S_OK;
-
-    EngineSpy() {
-        join_com_apartment();
-        CoCreateInstance(CLSID_MFMediaEngineClassFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&real_));
-        CoRegisterClassObject(CLSID_MFMediaEngineClassFactory, make_com<ClassObject>(*this).Get(), CLSCTX_INPROC_SERVER,
-                              REGCLS_MULTIPLEUSE, &cookie_);
-    }
-    ~EngineSpy() { CoRevokeClassObject(cookie_); }
-
-    void report_error() {
-        made.back().notify->EventNotify(MF_MEDIA_ENGINE_EVENT_ERROR, MF_MEDIA_ENGINE_ERR_DECODE, 0x00AB12CD);
-    }
-
-private:
-    struct Factory : ComObject<IMFMediaEngineClassFactory> {
-        EngineSpy& spy;
-        explicit Factory(EngineSpy& owner) : spy(owner) {}
-        STDMETHODIMP CreateInstance(DWORD flags, IMFAttributes* attributes, IMFMediaEngine** engine) override {
-            attributes->GetUnknown(MF_MEDIA_ENGINE_CALLBACK, IID_PPV_ARGS(&spy.made.emplace_back(flags).notify));
-            return FAILED(spy.outcome) ? spy.outcome : spy.real_->CreateInstance(flags, attributes, engine);
-        }
-        STDMETHODIMP CreateTimeRange(IMFMediaTimeRange**) override { return E_NOTIMPL; }
-        STDMETHODIMP CreateError(IMFMediaError**) override { return E_NOTIMPL; }
-    };
-
-    struct ClassObject : ComObject<IClassFactory> {
-        EngineSpy& spy;
-        explicit ClassObject(EngineSpy& owner) : spy(owner) {}
-        STDMETHODIMP CreateInstance(IUnknown*, REFIID id, void** object) override {
-            return make_com<Factory>(spy)->QueryInterface(id, object);
-        }
-        STDMETHODIMP LockServer(BOOL) override { return S_OK; }
-    };
-
-    ComPtr<IMFMediaEngineClassFactory> real_;
-    DWORD cookie_ = 0;
-};
-
 TEST(MfDeck, TriesOnceMoreWithoutVideoAndReportsALaterErrorOnce) {
     EngineSpy spy;
     const auto deck = open_mf_deck(clip("blue.mp4"));
@@ -215,6 +167,7 @@ TEST(MfDeck, TriesOnceMoreWithoutVideoAndReportsALaterErrorOnce) {
     EXPECT_TRUE(plays_past(*deck, 0.2));
     EXPECT_EQ(deck->video_size(), VideoSize{});
     EXPECT_FALSE(deck->picture().picture);
+    EXPECT_EQ(*spy.made[1].frame_calls, 0);
 
     spy.report_error();
     EXPECT_TRUE(std::holds_alternative<Playable>(deck->poll()));
