@@ -68,18 +68,27 @@ bool can_render_into(ID3D11Texture2D& texture, const RECT& target) {
            0 <= target.top && target.top < target.bottom && UINT(target.bottom) <= description.Height;
 }
 
+/// COM promises the same pointer only for IUnknown. The toolchain's ComPtr has no ==, and would compare as booleans.
+bool is_same_object(IUnknown& a, IUnknown& b) {
+    ComPtr<IUnknown> first;
+    ComPtr<IUnknown> second;
+    return SUCCEEDED(a.QueryInterface(IID_PPV_ARGS(&first))) && SUCCEEDED(b.QueryInterface(IID_PPV_ARGS(&second))) &&
+           first.Get() == second.Get();
+}
+
 } // namespace
 
-HRESULT FrameTransfer::transfer(const VideoFrame& frame, IUnknown& surface, const MFVideoNormalizedRect* source,
-                                const RECT& target, MFARGB border) {
+HRESULT FrameTransfer::transfer(const VideoFrame& frame, IUnknown& surface, ID3D11Device* only_device,
+                                const MFVideoNormalizedRect* source, const RECT& target, MFARGB border) {
     ComPtr<ID3D11Texture2D> texture;
     RETURN_IF_FAILED(surface.QueryInterface(IID_PPV_ARGS(&texture)));
-    if (!can_render_into(*texture.Get(), target) || (source && !is_part_of_frame(*source)))
+    ComPtr<ID3D11Device> device;
+    texture->GetDevice(&device);
+    if (!can_render_into(*texture.Get(), target) || (source && !is_part_of_frame(*source)) ||
+        (only_device && !is_same_object(*device.Get(), *only_device)))
         return E_INVALIDARG;
 
-    ComPtr<ID3D11Device> device;
     ComPtr<ID3D11DeviceContext> context;
-    texture->GetDevice(&device);
     device->GetImmediateContext(&context);
     const FrameSize size{UINT32(target.right - target.left), UINT32(target.bottom - target.top)};
     RETURN_IF_FAILED(prepare_staging(*device.Get(), size));
@@ -95,9 +104,10 @@ HRESULT FrameTransfer::transfer(const VideoFrame& frame, IUnknown& surface, cons
 }
 
 HRESULT FrameTransfer::prepare_staging(ID3D11Device& device, FrameSize size) {
-    if (staging_ && size == staging_size_)
+    if (staging_ && size == staging_size_ && staging_device_.Get() == &device)
         return S_OK;
     staging_size_ = size;
+    staging_device_ = &device;
     const D3D11_TEXTURE2D_DESC description{.Width = size.width,
                                            .Height = size.height,
                                            .MipLevels = 1,

@@ -13,8 +13,9 @@ namespace stillreel::wine {
 class FrameTransfer {
 public:
     /// Fits the `source` part of the frame (null for all of it) into `target`, between bars of `border`.
-    HRESULT transfer(const VideoFrame& frame, IUnknown& surface, const MFVideoNormalizedRect* source,
-                     const RECT& target, MFARGB border);
+    /// A texture of another device than `only_device`, when that is given, fails with E_INVALIDARG.
+    HRESULT transfer(const VideoFrame& frame, IUnknown& surface, ID3D11Device* only_device,
+                     const MFVideoNormalizedRect* source, const RECT& target, MFARGB border);
 
 private:
     HRESULT prepare_staging(ID3D11Device& device, FrameSize size);
@@ -23,6 +24,7 @@ private:
     // Kept between frames, because fresh memory of this size is slow to touch. UpdateSubresource would take some
     // for every frame.
     ComPtr<ID3D11Texture2D> staging_;
+    ComPtr<ID3D11Device> staging_device_;
     FrameSize staging_size_;
     std::vector<std::uint32_t> unscaled_;
 };

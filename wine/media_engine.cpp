@@ -2,8 +2,11 @@
 
 #include "engine_setup.h"
 #include "frame_transfer.h"
+#include "managed_device.h"
 #include "playback.h"
 #include "unused_methods.h"
+
+#include <memory>
 
 namespace stillreel::wine {
 namespace {
@@ -11,8 +14,10 @@ namespace {
 /// Checks the arguments, and leaves the work to a `Playback`.
 class MediaEngine final : public UnusedMethods {
 public:
-    MediaEngine(ComPtr<IMFMediaEngineNotify> listener, bool audio_only)
-        : playback_(std::make_shared<Playback>(std::move(listener))), audio_only_(audio_only) {}
+    /// `device` is the manager's, none when the engine decodes in software.
+    MediaEngine(ComPtr<IMFMediaEngineNotify> listener, bool audio_only, std::unique_ptr<ManagedDevice> device)
+        : playback_(std::make_shared<Playback>(std::move(listener))), audio_only_(audio_only),
+          device_(std::move(device)) {}
     ~MediaEngine() override { playback_->shut_down(); }
 
     STDMETHODIMP SetSource(BSTR url) override {
@@ -109,8 +114,13 @@ public:
             return MF_E_INVALIDREQUEST;
         VideoFrame frame;
         RETURN_IF_FAILED(playback_->shown_frame(frame));
+        const MFARGB colour = border ? *border : MFARGB{};
         const std::lock_guard lock(transfer_mutex_);
-        return transfer_.transfer(frame, *surface, source, *target, border ? *border : MFARGB{});
+        if (!device_)
+            return transfer_.transfer(frame, *surface, nullptr, source, *target, colour);
+        return device_->use([&](ID3D11Device& device) {
+            return transfer_.transfer(frame, *surface, &device, source, *target, colour);
+        });
     }
 
 private:
@@ -124,7 +134,9 @@ private:
     const bool audio_only_;
     std::atomic<bool> has_source_ = false;
     std::atomic<double> default_rate_ = 1;
+    /// Held while a frame is copied.
     std::mutex transfer_mutex_;
+    const std::unique_ptr<ManagedDevice> device_;
     FrameTransfer transfer_;
 };
 
@@ -133,7 +145,12 @@ private:
 HRESULT create_engine(DWORD flags, IMFAttributes& attributes, IMFMediaEngine** engine) {
     EngineSetup setup;
     RETURN_IF_FAILED(read_engine_setup(flags, attributes, setup));
-    *engine = make_com<MediaEngine>(std::move(setup.listener), setup.audio_only).Detach();
+    std::unique_ptr<ManagedDevice> device;
+    if (setup.manager) {
+        device = std::make_unique<ManagedDevice>(std::move(setup.manager));
+        RETURN_IF_FAILED(device->open());
+    }
+    *engine = make_com<MediaEngine>(std::move(setup.listener), setup.audio_only, std::move(device)).Detach();
     return S_OK;
 }
 

@@ -80,6 +80,14 @@ HRESULT set_source(IMFMediaEngine& engine, std::string_view name) {
     return engine.SetSource(url.get());
 }
 
+/// Made with the attributes of frame-server mode, and showing the first frame of blue.mp4.
+void open_blue(bool with_manager, OwnedEngine& owned) {
+    ASSERT_EQ(create_engine(0, {.format = true, .manager = with_manager}, owned), S_OK);
+    ASSERT_EQ(set_source(*owned.engine.Get(), "blue.mp4"), S_OK);
+    LONGLONG stamp = 0;
+    ASSERT_TRUE(eventually([&] { return owned.engine->OnVideoStreamTick(&stamp) == S_OK; }));
+}
+
 TEST(WineEngine, TakesTheAttributesThatItsModeAllowsAndNoOthers) {
     constexpr DWORD FRAME_SERVER = 0;
     constexpr DWORD AUDIO = MF_MEDIA_ENGINE_AUDIOONLY;
@@ -123,6 +131,23 @@ TEST(WineEngine, NeitherTicksNorCopiesInAudioMode) {
     LONGLONG stamp = 0;
     EXPECT_EQ(engine.OnVideoStreamTick(&stamp), MF_E_INVALIDREQUEST);
     EXPECT_TRUE(transferred(engine, {640, 360}, {0, 0, 640, 360}).pixels.empty());
+}
+
+TEST(WineEngine, CopiesOnlyIntoTheManagersDeviceAndWithoutAManagerIntoAny) {
+    ComPtr<ID3D11Device> other;
+    ASSERT_EQ(D3D11CreateDevice(nullptr, D3D_DRIVER_TYPE_HARDWARE, nullptr,
+                                D3D11_CREATE_DEVICE_BGRA_SUPPORT | D3D11_CREATE_DEVICE_VIDEO_SUPPORT, nullptr, 0,
+                                D3D11_SDK_VERSION, &other, nullptr, nullptr),
+              S_OK);
+    for (const bool with_manager : {true, false}) {
+        SCOPED_TRACE(with_manager);
+        OwnedEngine owned;
+        open_blue(with_manager, owned);
+        const RECT whole{0, 0, 640, 360};
+        EXPECT_TRUE(has_colour(transferred(*owned.engine.Get(), {640, 360}, whole), 0.5, 0.35, BLUE));
+        const RgbaImage elsewhere = transferred(*owned.engine.Get(), {640, 360}, whole, nullptr, other.Get());
+        EXPECT_EQ(has_colour(elsewhere, 0.5, 0.35, BLUE), !with_manager);
+    }
 }
 
 TEST(WineEngine, FitsTheWantedPartOfTheFrameIntoTheTargetAndTouchesNothingElse) {

@@ -29,6 +29,9 @@ private:
 
 /// CreateInstance fails with MF_E_ATTRIBUTENOTFOUND when an engine in audio mode is given an output format or a
 /// device manager.
+///
+/// The device manager wants a device with video support, which the software rasteriser's has not. Without a manager
+/// an engine in frame-server mode decodes and processes in software, and still copies into the painter's textures.
 Result<ComPtr<IMFAttributes>> engine_attributes(std::shared_ptr<EngineEvents> events, DWORD flags) {
     const Result<MediaDevice>& media = shared_device_manager();
     RETURN_IF_ERROR(media);
@@ -40,8 +43,9 @@ Result<ComPtr<IMFAttributes>> engine_attributes(std::shared_ptr<EngineEvents> ev
     RETURN_IF_ERROR(check("MF_MEDIA_ENGINE_CALLBACK", attributes->SetUnknown(MF_MEDIA_ENGINE_CALLBACK, notify.Get())));
     if (flags & MF_MEDIA_ENGINE_AUDIOONLY)
         return attributes;
-    RETURN_IF_ERROR(check("MF_MEDIA_ENGINE_DXGI_MANAGER",
-                          attributes->SetUnknown(MF_MEDIA_ENGINE_DXGI_MANAGER, media->manager.Get())));
+    if (!media->warp)
+        RETURN_IF_ERROR(check("MF_MEDIA_ENGINE_DXGI_MANAGER",
+                              attributes->SetUnknown(MF_MEDIA_ENGINE_DXGI_MANAGER, media->manager.Get())));
     RETURN_IF_ERROR(check("MF_MEDIA_ENGINE_VIDEO_OUTPUT_FORMAT",
                           attributes->SetUINT32(MF_MEDIA_ENGINE_VIDEO_OUTPUT_FORMAT, DXGI_FORMAT_B8G8R8A8_UNORM)));
     return attributes;

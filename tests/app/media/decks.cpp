@@ -13,24 +13,27 @@ namespace {
 constexpr std::size_t BYTES_PER_PIXEL = 4;
 
 RgbaImage read_back(ID3D11Texture2D& texture) {
-    const MediaDevice& media = *shared_device_manager();
+    ComPtr<ID3D11Device> device;
+    ComPtr<ID3D11DeviceContext> context;
+    texture.GetDevice(&device);
+    device->GetImmediateContext(&context);
     D3D11_TEXTURE2D_DESC description;
     texture.GetDesc(&description);
     description.Usage = D3D11_USAGE_STAGING;
     description.BindFlags = 0;
     description.CPUAccessFlags = D3D11_CPU_ACCESS_READ;
     ComPtr<ID3D11Texture2D> staging;
-    media.device->CreateTexture2D(&description, nullptr, &staging);
-    media.context->CopyResource(staging.Get(), &texture);
+    device->CreateTexture2D(&description, nullptr, &staging);
+    context->CopyResource(staging.Get(), &texture);
     D3D11_MAPPED_SUBRESOURCE mapped;
-    media.context->Map(staging.Get(), 0, D3D11_MAP_READ, 0, &mapped);
+    context->Map(staging.Get(), 0, D3D11_MAP_READ, 0, &mapped);
     RgbaImage image{description.Width, description.Height};
     for (std::size_t y = 0; y < image.height; ++y) {
         const auto* bgra = static_cast<const std::uint8_t*>(mapped.pData) + y * mapped.RowPitch;
         for (std::size_t x = 0; x < image.width; ++x, bgra += BYTES_PER_PIXEL)
             image.pixels.insert(image.pixels.end(), {bgra[2], bgra[1], bgra[0], bgra[3]});
     }
-    media.context->Unmap(staging.Get(), 0);
+    context->Unmap(staging.Get(), 0);
     return image;
 }
 
@@ -62,8 +65,8 @@ EngineFrame first_frame(Deck& deck) {
     return std::get<EngineFrame>(*deck.picture().picture);
 }
 
-RgbaImage transferred(IMFMediaEngine& engine, VideoSize texture_size, RECT target,
-                      const MFVideoNormalizedRect* source) {
+RgbaImage transferred(IMFMediaEngine& engine, VideoSize texture_size, RECT target, const MFVideoNormalizedRect* source,
+                      ID3D11Device* device) {
     const D3D11_TEXTURE2D_DESC description{.Width = texture_size.width,
                                            .Height = texture_size.height,
                                            .MipLevels = 1,
@@ -74,7 +77,7 @@ RgbaImage transferred(IMFMediaEngine& engine, VideoSize texture_size, RECT targe
     const std::vector<std::uint32_t> green(texture_size.width * texture_size.height, 0xFF00FF00);
     const D3D11_SUBRESOURCE_DATA data{green.data(), UINT(texture_size.width * BYTES_PER_PIXEL)};
     ComPtr<ID3D11Texture2D> texture;
-    shared_device_manager()->device->CreateTexture2D(&description, &data, &texture);
+    (device ? device : shared_device_manager()->device.Get())->CreateTexture2D(&description, &data, &texture);
     const MFARGB black{.rgbAlpha = 255};
     if (FAILED(engine.TransferVideoFrame(texture.Get(), source, &target, &black)))
         return {};

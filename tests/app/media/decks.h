@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include <d3d11.h>
 #include <mfmediaengine.h>
 
 // What the tests of real decks share.
@@ -24,9 +25,10 @@ std::unique_ptr<Deck> open_playable(const std::filesystem::path& path);
 /// Waits for the deck's first picture.
 EngineFrame first_frame(Deck& deck);
 
-/// A green texture after the engine has copied its frame into it, with black borders. Empty when that fails.
+/// A green texture of `device` (null for the shared one) after the engine has copied its frame into it, with black
+/// borders. Empty when that fails.
 RgbaImage transferred(IMFMediaEngine& engine, VideoSize texture_size, RECT target,
-                      const MFVideoNormalizedRect* source = nullptr);
+                      const MFVideoNormalizedRect* source = nullptr, ID3D11Device* device = nullptr);
 
 using Rgb = std::array<int, 3>;
 inline constexpr Rgb BLUE{0x20, 0x40, 0xC0};

@@ -75,6 +75,11 @@ private:
     const std::shared_ptr<std::atomic<int>> frame_calls_;
 };
 
+bool has(IMFAttributes& attributes, REFGUID key) {
+    MF_ATTRIBUTE_TYPE type{};
+    return SUCCEEDED(attributes.GetItemType(key, &type));
+}
+
 } // namespace
 
 class EngineSpy::Factory final : public ComObject<IMFMediaEngineClassFactory> {
@@ -84,6 +89,7 @@ public:
     STDMETHODIMP CreateInstance(DWORD flags, IMFAttributes* attributes, IMFMediaEngine** engine) override {
         Made& record = spy_.made.emplace_back(flags);
         attributes->GetUnknown(MF_MEDIA_ENGINE_CALLBACK, IID_PPV_ARGS(&record.notify));
+        record.manager = has(*attributes, MF_MEDIA_ENGINE_DXGI_MANAGER);
         if (FAILED(spy_.outcome))
             return spy_.outcome;
         ComPtr<IMFMediaEngine> real;

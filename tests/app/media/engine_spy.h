@@ -16,6 +16,8 @@ public:
     struct Made {
         DWORD flags;
         ComPtr<IMFMediaEngineNotify> notify;
+        /// The attributes held a DXGI device manager.
+        bool manager = false;
         /// The calls of OnVideoStreamTick and TransferVideoFrame.
         std::shared_ptr<std::atomic<int>> frame_calls = std::make_shared<std::atomic<int>>(0);
     };
