@@ -62,7 +62,8 @@ public:
         return S_OK;
     }
 
-    STDMETHODIMP Play() override { return playback_->play(); }
+    /// Each Play takes up the default rate.
+    STDMETHODIMP Play() override { return playback_->play(default_rate_); }
     STDMETHODIMP Pause() override { return playback_->pause(); }
     STDMETHODIMP_(BOOL) IsPaused() override { return status().paused; }
     STDMETHODIMP_(BOOL) IsEnded() override { return status().ended; }

@@ -54,10 +54,12 @@ void Playback::shut_down() {
     listener_.Reset();
 }
 
-HRESULT Playback::play() {
+HRESULT Playback::play(double rate) {
     if (status().ended)
         RETURN_IF_FAILED(seek(0));
     return change([&] {
+        if (std::exchange(status_.rate, rate) != rate)
+            raise({MF_MEDIA_ENGINE_EVENT_RATECHANGE});
         if (std::exchange(status_.paused, false)) {
             raise({MF_MEDIA_ENGINE_EVENT_PLAY});
             raise({MF_MEDIA_ENGINE_EVENT_PLAYING});

@@ -43,7 +43,8 @@ public:
     void shut_down();
 
     // All of these fail after `shut_down`.
-    HRESULT play();
+    /// Plays, at `rate` from now on.
+    HRESULT play(double rate);
     HRESULT pause();
     HRESULT seek(double time);
     HRESULT set_rate(double rate);

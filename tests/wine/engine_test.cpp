@@ -150,6 +150,16 @@ TEST(WineEngine, CopiesOnlyIntoTheManagersDeviceAndWithoutAManagerIntoAny) {
     }
 }
 
+TEST(WineEngine, TakesUpTheDefaultRateAtTheNextPlay) {
+    OwnedEngine owned;
+    open_blue(false, owned);
+    IMFMediaEngine& engine = *owned.engine.Get();
+    EXPECT_EQ(engine.SetDefaultPlaybackRate(0.5), S_OK);
+    EXPECT_EQ(engine.GetPlaybackRate(), 1);
+    EXPECT_EQ(engine.Play(), S_OK);
+    EXPECT_EQ(engine.GetPlaybackRate(), 0.5);
+}
+
 TEST(WineEngine, FitsTheWantedPartOfTheFrameIntoTheTargetAndTouchesNothingElse) {
     const auto deck = open_playable(clip("blue.mp4"));
     deck->seek(5);
