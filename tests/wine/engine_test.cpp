@@ -31,8 +31,7 @@ public:
 struct Given {
     bool callback = true;
     bool format = false;
-    /// The shared device's.
-    bool manager = false;
+    IMFDXGIDeviceManager* manager = nullptr;
     bool window = false;
     bool visual = false;
 };
@@ -66,7 +65,7 @@ HRESULT create_engine(DWORD flags, Given given, OwnedEngine& owned) {
     if (given.format)
         attributes->SetUINT32(MF_MEDIA_ENGINE_VIDEO_OUTPUT_FORMAT, DXGI_FORMAT_B8G8R8A8_UNORM);
     if (given.manager)
-        attributes->SetUnknown(MF_MEDIA_ENGINE_DXGI_MANAGER, media->manager.Get());
+        attributes->SetUnknown(MF_MEDIA_ENGINE_DXGI_MANAGER, given.manager);
     if (given.window)
         attributes->SetUINT64(MF_MEDIA_ENGINE_PLAYBACK_HWND, reinterpret_cast<UINT64>(GetDesktopWindow()));
     if (given.visual)
@@ -81,14 +80,27 @@ HRESULT set_source(IMFMediaEngine& engine, std::string_view name) {
 }
 
 /// Made with the attributes of frame-server mode, and showing the first frame of blue.mp4.
-void open_blue(bool with_manager, OwnedEngine& owned) {
-    ASSERT_EQ(create_engine(0, {.format = true, .manager = with_manager}, owned), S_OK);
+void open_blue(IMFDXGIDeviceManager* manager, OwnedEngine& owned) {
+    ASSERT_EQ(create_engine(0, {.format = true, .manager = manager}, owned), S_OK);
     ASSERT_EQ(set_source(*owned.engine.Get(), "blue.mp4"), S_OK);
     LONGLONG stamp = 0;
     ASSERT_TRUE(eventually([&] { return owned.engine->OnVideoStreamTick(&stamp) == S_OK; }));
 }
 
+IMFDXGIDeviceManager* shared_manager() {
+    return shared_device_manager().value().manager.Get();
+}
+
+ComPtr<ID3D11Device> another_device() {
+    ComPtr<ID3D11Device> device;
+    D3D11CreateDevice(nullptr, D3D_DRIVER_TYPE_HARDWARE, nullptr,
+                      D3D11_CREATE_DEVICE_BGRA_SUPPORT | D3D11_CREATE_DEVICE_VIDEO_SUPPORT, nullptr, 0,
+                      D3D11_SDK_VERSION, &device, nullptr, nullptr);
+    return device;
+}
+
 TEST(WineEngine, TakesTheAttributesThatItsModeAllowsAndNoOthers) {
+    IMFDXGIDeviceManager* const shared = shared_manager();
     constexpr DWORD FRAME_SERVER = 0;
     constexpr DWORD AUDIO = MF_MEDIA_ENGINE_AUDIOONLY;
     struct Case {
@@ -98,8 +110,8 @@ TEST(WineEngine, TakesTheAttributesThatItsModeAllowsAndNoOthers) {
     };
     for (const auto& [flags, given, outcome] : {
              Case{FRAME_SERVER, {.format = true}, S_OK},
-             {FRAME_SERVER, {.format = true, .manager = true}, S_OK},
-             {FRAME_SERVER, {.manager = true}, MF_E_ATTRIBUTENOTFOUND},
+             {FRAME_SERVER, {.format = true, .manager = shared}, S_OK},
+             {FRAME_SERVER, {.manager = shared}, MF_E_ATTRIBUTENOTFOUND},
              {FRAME_SERVER, {.callback = false, .format = true}, MF_E_ATTRIBUTENOTFOUND},
              {FRAME_SERVER, {.format = true, .window = true, .visual = true}, MF_E_ATTRIBUTENOTFOUND},
              // Rendering mode, which the player does without.
@@ -107,7 +119,7 @@ TEST(WineEngine, TakesTheAttributesThatItsModeAllowsAndNoOthers) {
              {AUDIO, {}, S_OK},
              {AUDIO, {.callback = false}, MF_E_ATTRIBUTENOTFOUND},
              {AUDIO, {.format = true}, MF_E_ATTRIBUTENOTFOUND},
-             {AUDIO, {.manager = true}, MF_E_ATTRIBUTENOTFOUND},
+             {AUDIO, {.manager = shared}, MF_E_ATTRIBUTENOTFOUND},
              {AUDIO, {.window = true}, MF_E_ATTRIBUTENOTFOUND},
              {AUDIO, {.visual = true}, MF_E_ATTRIBUTENOTFOUND},
          }) {
@@ -115,7 +127,7 @@ TEST(WineEngine, TakesTheAttributesThatItsModeAllowsAndNoOthers) {
         const HRESULT code = create_engine(flags, given, owned);
         EXPECT_EQ(code, outcome) << std::format(
             "0x{:08X} with flags {}, callback {}, format {}, manager {}, window {}, visual {}", unsigned(code), flags,
-            given.callback, given.format, given.manager, given.window, given.visual);
+            given.callback, given.format, given.manager != nullptr, given.window, given.visual);
         EXPECT_EQ(owned.engine.Get() != nullptr, outcome == S_OK);
     }
 }
@@ -134,15 +146,12 @@ TEST(WineEngine, NeitherTicksNorCopiesInAudioMode) {
 }
 
 TEST(WineEngine, CopiesOnlyIntoTheManagersDeviceAndWithoutAManagerIntoAny) {
-    ComPtr<ID3D11Device> other;
-    ASSERT_EQ(D3D11CreateDevice(nullptr, D3D_DRIVER_TYPE_HARDWARE, nullptr,
-                                D3D11_CREATE_DEVICE_BGRA_SUPPORT | D3D11_CREATE_DEVICE_VIDEO_SUPPORT, nullptr, 0,
-                                D3D11_SDK_VERSION, &other, nullptr, nullptr),
-              S_OK);
+    const ComPtr<ID3D11Device> other = another_device();
+    ASSERT_TRUE(other);
     for (const bool with_manager : {true, false}) {
         SCOPED_TRACE(with_manager);
         OwnedEngine owned;
-        open_blue(with_manager, owned);
+        open_blue(with_manager ? shared_manager() : nullptr, owned);
         const RECT whole{0, 0, 640, 360};
         EXPECT_TRUE(has_colour(transferred(*owned.engine.Get(), {640, 360}, whole), 0.5, 0.35, BLUE));
         const RgbaImage elsewhere = transferred(*owned.engine.Get(), {640, 360}, whole, nullptr, other.Get());
@@ -150,9 +159,26 @@ TEST(WineEngine, CopiesOnlyIntoTheManagersDeviceAndWithoutAManagerIntoAny) {
     }
 }
 
+TEST(WineEngine, FollowsItsManagerToANewDevice) {
+    UINT token = 0;
+    ComPtr<IMFDXGIDeviceManager> manager;
+    ASSERT_EQ(MFCreateDXGIDeviceManager(&token, &manager), S_OK);
+    ASSERT_EQ(manager->ResetDevice(shared_device_manager().value().device.Get(), token), S_OK);
+    OwnedEngine owned;
+    open_blue(manager.Get(), owned);
+    IMFMediaEngine& engine = *owned.engine.Get();
+    const RECT whole{0, 0, 640, 360};
+    EXPECT_TRUE(has_colour(transferred(engine, {640, 360}, whole), 0.5, 0.35, BLUE));
+
+    const ComPtr<ID3D11Device> other = another_device();
+    ASSERT_EQ(manager->ResetDevice(other.Get(), token), S_OK);
+    EXPECT_TRUE(has_colour(transferred(engine, {640, 360}, whole, nullptr, other.Get()), 0.5, 0.35, BLUE));
+    EXPECT_TRUE(transferred(engine, {640, 360}, whole).pixels.empty());
+}
+
 TEST(WineEngine, TakesUpTheDefaultRateAtTheNextPlay) {
     OwnedEngine owned;
-    open_blue(false, owned);
+    open_blue(nullptr, owned);
     IMFMediaEngine& engine = *owned.engine.Get();
     EXPECT_EQ(engine.SetDefaultPlaybackRate(0.5), S_OK);
     EXPECT_EQ(engine.GetPlaybackRate(), 1);
