@@ -12,12 +12,11 @@ endif()
 
 if(BUILD_TESTING)
   set(google ${SOURCES}/googletest)
-  add_library(gtest_main STATIC
-    ${google}/googletest/src/gtest-all.cc ${google}/googlemock/src/gmock-all.cc ${google}/googlemock/src/gmock_main.cc)
-  target_include_directories(gtest_main SYSTEM
+  add_library(googletest STATIC ${google}/googletest/src/gtest-all.cc ${google}/googlemock/src/gmock-all.cc)
+  target_include_directories(googletest SYSTEM
     PUBLIC ${google}/googletest/include ${google}/googlemock/include
     PRIVATE ${google}/googletest ${google}/googlemock)
-  target_compile_options(gtest_main PUBLIC -O0)
+  target_compile_options(googletest PUBLIC -O0)
 endif()
 
 add_library(imgui STATIC

@@ -3,9 +3,6 @@
 #include "engine_spy.h"
 
 #include "app/media/media_device.h"
-#include "kit/base/win32.h"
-
-#include <cstdio>
 
 #include <gmock/gmock.h>
 
@@ -25,12 +22,3 @@ TEST(MfDeckOnWarp, HandsTheEngineNoDeviceManagerAndShowsTheVideo) {
 
 } // namespace
 } // namespace stillreel
-
-/// Ends as the player does. ExitProcess would have Wine's decoders clean up after their threads were killed, with
-/// whatever locks those held, and a test this short would now and then hang there.
-int main(int count, char** arguments) {
-    testing::InitGoogleMock(&count, arguments);
-    const int failed = RUN_ALL_TESTS();
-    std::fflush(stdout);
-    TerminateProcess(GetCurrentProcess(), failed);
-}
