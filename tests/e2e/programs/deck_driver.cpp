@@ -41,5 +41,6 @@ int wmain(int count, wchar_t** arguments) {
     bool fine = eventually([&] { return std::holds_alternative<Playable>(deck->poll()); });
     for (const wchar_t* step : std::span(arguments, count).subspan(2))
         fine = fine && take_step(*deck, to_utf8(step));
-    ExitProcess(fine ? 0 : 1);
+    // As the player ends: ExitProcess would have the sound libraries clean up after killing their threads.
+    TerminateProcess(GetCurrentProcess(), fine ? 0 : 1);
 }
